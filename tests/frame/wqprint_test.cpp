@@ -6,7 +6,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "frame/handshake.h"
@@ -278,9 +277,22 @@ TEST_F(WqPrintTest, AmpersandKeepsTheLineForTheNextCall) {
   EXPECT_EQ(sink.lines, (std::vector<std::string>{std::string(200, 'a'), " " + std::string(100, 'b')}));
 }
 
-template <std::size_t... I>
-int CallWithAddresses(const char* format, const int* const* addresses, std::index_sequence<I...>) {
-  return WqPrint(0, format, addresses[I]...);
+#define QX_T10(x) x, x, x, x, x, x, x, x, x, x
+#define QX_T100(x) QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x), QX_T10(x)
+#define QX_T1000(x) \
+  QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x), QX_T100(x)
+
+// Ten thousand arguments: 9999 times `used`, then `last`. (Optimising a call
+// this long with debug information takes the compiler a long time.)
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("O0")))
+#endif
+int CallWithTenThousand(const char* format, const int* used, const int* last) {
+  return WqPrint(0, format, QX_T1000(used), QX_T1000(used), QX_T1000(used), QX_T1000(used), QX_T1000(used),
+                 QX_T1000(used), QX_T1000(used), QX_T1000(used), QX_T1000(used), QX_T100(used), QX_T100(used),
+                 QX_T100(used), QX_T100(used), QX_T100(used), QX_T100(used), QX_T100(used), QX_T100(used),
+                 QX_T100(used), QX_T10(used), QX_T10(used), QX_T10(used), QX_T10(used), QX_T10(used), QX_T10(used),
+                 QX_T10(used), QX_T10(used), QX_T10(used), used, used, used, used, used, used, used, used, used, last);
 }
 
 TEST_F(WqPrintTest, TheTenThousandthConversionIsTooMany) {
@@ -288,10 +300,8 @@ TEST_F(WqPrintTest, TheTenThousandthConversionIsTooMany) {
   std::string format;
   for (std::size_t i = 0; i < kCount; ++i) format += "%d\\n";
   const int seven = 7;
-  std::vector<const int*> addresses(kCount, &seven);
-  addresses.back() = nullptr;  // never read
   testing::internal::CaptureStdout();
-  CallWithAddresses(format.c_str(), addresses.data(), std::make_index_sequence<kCount>{});
+  CallWithTenThousand(format.c_str(), &seven, nullptr);  // the null is never read
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "WqPrint() Bad format at line 657\n");
   ASSERT_EQ(sink.lines.size(), kCount);
   EXPECT_EQ(sink.lines[9998], "7");
