@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/handshake.h"
+#include "frame/wqprint.h"
 #include "zvt/alloc.h"
 
 namespace {
@@ -278,6 +279,7 @@ TEST_F(OptionsTest, BlankPaddedStringListFillsFieldsAndFreesBuffers) {
   // is not asked and nothing is kept.
   host.listResult = 0;
   host.lastSelector = -1;
+  WqPrint(0, "%d", &count);  // the message routine's own buffer, kept for good
   const auto outstanding = zvt::AllocationCount() - zvt::ReleaseCount();
   zvt::FailNextAllocations(1);
   HostStringList_F(&selector, &count, names, 10, &status);
