@@ -41,7 +41,7 @@ int HostStringList(int selector, int count, char** names) {
   const long status = HostQueryInterface(kStringListInterfaceId, &found);
   if (status < 0) return static_cast<int>(status);
   if (!found) return kHostServiceFailed;
-  auto* list = static_cast<ZvtStringListInterface*>(static_cast<ZvtHostInterface*>(found));
+  auto* list = static_cast<ZvtStringListInterface*>(found);
   const int result = list->StringList(selector, count, names);
   list->Release();
   return result;
@@ -84,36 +84,45 @@ void HostStringList_F(const int* selector, const int* count, char* names, int na
   if (status) *status = result;
 }
 
+namespace {
+// Answers of a request that is refused.
+void ClearAnswers(int* intAnswer, double* realAnswer) {
+  if (intAnswer) *intAnswer = 0;
+  if (realAnswer) *realAnswer = 0.0;
+}
+}  // namespace
+
 int ZVT_Rqst(const int* request, int* intAnswer, double* realAnswer, char** copy) {
+  if (!request) {
+    ClearAnswers(intAnswer, realAnswer);
+    WqPrint(kOptionsMessageCode, "ZVT_Rqst without a request number refused\n");
+    return -1;
+  }
   ZVTOptionsHandler* handler = qx::CurrentOptionsHandler();
-  if (handler && request) {
+  if (handler) {
     char* text = nullptr;
     const int result = handler->HandleRequest(*request, intAnswer, realAnswer, &text);
     if (copy && result >= 3) *copy = text ? strdup(text) : nullptr;
     return result;
   }
-  if (intAnswer) *intAnswer = 0;
-  if (realAnswer) *realAnswer = 0.0;
-  static const int kNoRequest = 0;
-  WqPrint(kOptionsMessageCode, "ZVT Solver options not available, ZVT_Rqst %d refused\n",
-          request ? request : &kNoRequest);
+  ClearAnswers(intAnswer, realAnswer);
+  WqPrint(kOptionsMessageCode, "ZVT Solver options not available, ZVT_Rqst %d refused\n", request);
   return -1;
 }
 
 void ZVT_RQST_F(const int* request, int* intAnswer, double* realAnswer, char* text, int textLength, int* status) {
   ZVTOptionsHandler* handler = qx::CurrentOptionsHandler();
-  int result;
-  if (handler && request) {
+  int result = -1;
+  if (!request) {
+    ClearAnswers(intAnswer, realAnswer);
+    WqPrint(kOptionsMessageCode, "ZVT_RQST_F without a request number refused\n");
+  } else if (handler) {
     char* answer = nullptr;
     result = handler->HandleRequest(*request, intAnswer, realAnswer, &answer);
     if (result >= 3 && answer) FillField(text, textLength, answer, SIZE_MAX);
   } else {
-    result = -1;
-    if (intAnswer) *intAnswer = 0;
-    if (realAnswer) *realAnswer = 0.0;
-    static const int kNoRequest = 0;
-    WqPrint(kOptionsMessageCode, "ZVT Solver options not available, ZVT_RQST_F %d refused\n",
-            request ? request : &kNoRequest);
+    ClearAnswers(intAnswer, realAnswer);
+    WqPrint(kOptionsMessageCode, "ZVT Solver options not available, ZVT_RQST_F %d refused\n", request);
   }
   if (status) *status = result;
 }

@@ -53,7 +53,7 @@ class FakeHost : public ZvtStringListInterface {
     ++queries;
     if (!offersList || !SameId(iid, kStringListInterfaceId)) return kNoInterface;
     AddRef();
-    *out = static_cast<ZvtHostInterface*>(this);
+    *out = static_cast<ZvtStringListInterface*>(this);
     return 0;
   }
   unsigned long AddRef() override { return static_cast<unsigned long>(++references); }
@@ -165,10 +165,17 @@ TEST_F(OptionsTest, RequestWithoutHandlerIsRefused) {
             "Error: ZVT Solver options not available, ZVT_Rqst 17 refused\n"
             "Error: ZVT Solver options not available, ZVT_RQST_F 17 refused\n");
 
-  // A missing request number is refused as well, never read.
-  testing::internal::CaptureStdout();
+  // A missing request number is refused as well, never read, also with a handler.
+  Initialize(3, &handler);
+  handler.lastRequest = 0;
+  intAnswer = 5;
+  status = 0;
   EXPECT_EQ(ZVT_Rqst(nullptr, &intAnswer, &realAnswer, nullptr), -1);
-  testing::internal::GetCapturedStdout();
+  ZVT_RQST_F(nullptr, &intAnswer, &realAnswer, field, 6, &status);
+  EXPECT_EQ(status, -1);
+  EXPECT_EQ(intAnswer, 0);
+  EXPECT_EQ(handler.lastRequest, 0);
+  EXPECT_EQ(sink.lines.back(), "ZVT_RQST_F without a request number refused");
 }
 
 TEST_F(OptionsTest, BlankPaddedRequestCutsAndPadsTheText) {
@@ -216,7 +223,7 @@ TEST_F(OptionsTest, HostServicesNeedVersionThree) {
       EXPECT_EQ(host.queries, 0);
     } else {
       EXPECT_EQ(status, 0);
-      EXPECT_EQ(out, static_cast<ZvtHostInterface*>(&host));
+      EXPECT_EQ(out, static_cast<ZvtStringListInterface*>(&host));
       host.Release();
       EXPECT_EQ(listed, 0);
       EXPECT_EQ(host.queries, 2);
