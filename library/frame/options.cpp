@@ -1,5 +1,6 @@
 #include "frame/options.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -39,7 +40,8 @@ int HostStringList(int selector, int count, char** names) {
   if (!HostServicesOffered()) return kHostServiceFailed;
   void* found = nullptr;
   const long status = HostQueryInterface(kStringListInterfaceId, &found);
-  if (status < 0) return static_cast<int>(status);
+  // A status is 32 bits wide; a failing one is negative there.
+  if (static_cast<std::int32_t>(status) < 0) return static_cast<std::int32_t>(status);
   if (!found) return kHostServiceFailed;
   auto* list = static_cast<ZvtStringListInterface*>(found);
   const int result = list->StringList(selector, count, names);
