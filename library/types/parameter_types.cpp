@@ -18,28 +18,26 @@ bool IsValidName(const char* name) { return name != nullptr && zvt::CompareNoCas
     static QX_Value Default(static_cast<const QX_SetValue&>(Value), 0u);           \
     return &Default;                                                               \
   }                                                                                \
-  QX_SetVarParamProp& NAME::VALID() {                                              \
-    return static_cast<QX_SetVarParamProp&>(*GetProperty(kValidName, QX_DefaultVALID(), 0)); \
-  }                                                                                \
+  QX_SetVarParamProp& NAME::VALID() { return GetSetProperty(kValidName, QX_DefaultVALID()); } \
   const QX_SetValue& NAME::QX_VALIDValue() { return VALID().fv(); }                \
-  QX_VarParamProp* NAME::FindProperty(const char* name) {                          \
+  QX_Containable* NAME::FindProperty(const char* name) {                          \
     if (IsValidName(name)) return &VALID();                                        \
     return QX_INTEGERPARAMETER::FindProperty(name);                                \
   }                                                                                \
   /* VALID is id 1; the runtime's property k is id k + 1. Ids below 1 name  */     \
   /* nothing.                                                               */     \
-  QX_VarParamProp* NAME::FindPropertyById(int id) {                                \
+  QX_Containable* NAME::FindPropertyById(int id) {                                \
     if (id < 1) return nullptr;                                                    \
     if (id == 1) return &VALID();                                                  \
     return QX_INTEGERPARAMETER::FindPropertyById(id - 1);                          \
   }                                                                                \
   /* Adds this type's one property to the caller's count; a name that is   */      \
   /* found nowhere leaves the caller's id as it was.                        */     \
-  int NAME::PropertyNameToId(const char* name, int& id) {                          \
+  bool NAME::PropertyNameToId(const char* name, int& id) {                         \
     const int given = id;                                                          \
     id = given + 1;                                                                \
-    if (IsValidName(name)) return 1;                                               \
-    const int found = QX_INTEGERPARAMETER::PropertyNameToId(name, id);             \
+    if (IsValidName(name)) return true;                                            \
+    const bool found = QX_INTEGERPARAMETER::PropertyNameToId(name, id);            \
     if (!found) id = given;                                                        \
     return found;                                                                  \
   }
@@ -57,7 +55,7 @@ bool IsValidName(const char* name) { return name != nullptr && zvt::CompareNoCas
   QX_DEFINE_TEXT_DEFAULT(NAME, QX_DefaultBASEUOMNAME, UNIT)                                 \
   QX_DEFINE_POSITION(NAME, QX_PQRow, ROW)                                                   \
   QX_DEFINE_POSITION(NAME, QX_PQCol, COL)                                                   \
-  QX_DEFINE_TEXT_DEFAULT(NAME, QX_DefaultDESCRIPTION, DESCRIPTION)
+  QX_IF_CELL(const char* NAME::QX_DefaultDESCRIPTION() const { return DESCRIPTION; }, DESCRIPTION)
 #define QX_LOGICAL_PARAMETER(NAME, VALUE) QX_DEFINE_LOGICAL_DEFAULT(NAME, QX_DefaultVALUE, VALUE)
 #include "types/parameter_types.def"
 #undef QX_INTEGER_PARAMETER
@@ -88,7 +86,7 @@ void RealAnswers(QX_TypeAnswers* out) {
   out->object[QX_ANSWER_UPPER] = p.QX_DefaultUPPER();
   out->object[QX_ANSWER_QUANTITY] = p.QX_DefaultPHYSICALQUANTITY();
   out->object[QX_ANSWER_UNIT] = p.QX_DefaultBASEUOMNAME();
-  out->object[QX_ANSWER_DESCRIPTION] = p.QX_DefaultDESCRIPTION();
+  out->description = p.QX_DefaultDESCRIPTION();
   out->row = p.QX_PQRow();
   out->column = p.QX_PQCol();
 }

@@ -24,9 +24,9 @@
   QX_SetVarParamProp& VALID();                                        \
   const QX_SetValue& QX_VALIDValue();                                 \
   QX_Value* QX_DefaultVALID() const override;                         \
-  QX_VarParamProp* FindProperty(const char* name) override;           \
-  QX_VarParamProp* FindPropertyById(int id) override;                 \
-  int PropertyNameToId(const char* name, int& id) override;
+  QX_Containable* FindProperty(const char* name) override;            \
+  QX_Containable* FindPropertyById(int id) override;                  \
+  bool PropertyNameToId(const char* name, int& id) override;
 
 #define QX_INTEGER_PARAMETER(NAME, VALUE, LOWER, UPPER, VALID_SET) \
   QX_PARAMETER_CLASS_HEAD(NAME, QX_INTEGERPARAMETER)               \
@@ -45,7 +45,7 @@
   QX_DECLARE_DEFAULT(QX_DefaultBASEUOMNAME, UNIT)                                           \
   QX_DECLARE_POSITION(QX_PQRow, ROW)                                                        \
   QX_DECLARE_POSITION(QX_PQCol, COL)                                                        \
-  QX_DECLARE_DEFAULT(QX_DefaultDESCRIPTION, DESCRIPTION)                                    \
+  QX_IF_CELL(const char* QX_DefaultDESCRIPTION() const override;, DESCRIPTION)              \
   };
 
 #define QX_LOGICAL_PARAMETER(NAME, VALUE)            \

@@ -44,7 +44,7 @@ std::string SetText(const QX_SetValue& set) {
 }
 
 std::string ValueText(const QX_Value& v) {
-  using Kind = enum QX_Value::Kind;  // the accessor of the same name hides the enum
+  using Kind = decltype(v.Kind());
   switch (v.Kind()) {
     case Kind::Real: return RealText(v.Real());
     case Kind::Integer: return std::to_string(v.Integer());
@@ -85,6 +85,8 @@ extern "C" int QX_TypeAnswerText(const QX_TypeEntry* type, int answer, char* buf
       text = std::to_string(answers.row);
     else if (answer == QX_ANSWER_COLUMN)
       text = std::to_string(answers.column);
+    else if (answer == QX_ANSWER_DESCRIPTION)
+      text = answers.description ? answers.description : "";
     else if (answers.object[answer])
       text = qx::types::ValueText(*answers.object[answer]);
   }

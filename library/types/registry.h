@@ -7,6 +7,7 @@
 #pragma once
 #include <cstddef>
 
+class QX_Type;
 class QX_Value;
 
 extern "C" {
@@ -36,12 +37,13 @@ enum QX_TypeAnswerId {
 
 // What a type answers, asked through its table of operations (so an answer
 // it does not set comes from its base type or the runtime). `object` holds the
-// answered value objects (null where the answer is an integer or none is
-// given); `row` and `column` hold the two integer answers.
+// answered value objects (null where the answer is no value object or none is
+// given); `row`, `column` and `description` hold the answers of those kinds.
 struct QX_TypeAnswers {
   QX_Value* object[QX_ANSWER_COUNT];
   int row;
   int column;
+  const char* description;
 };
 
 struct QX_TypeEntry {
@@ -52,9 +54,9 @@ struct QX_TypeEntry {
   unsigned answers;   // bit for each answer that types of this kind give
   void (*ask)(QX_TypeAnswers* out);
   // The default-construction entry: builds an instance with the flag true in
-  // storage of `size` bytes (aligned for any object) that the caller provides;
-  // `destroy` runs its destructor without freeing the storage.
-  void (*construct)(void* storage);
+  // storage of `size` bytes (aligned for any object) that the caller provides
+  // and answers it; `destroy` runs its destructor without freeing the storage.
+  QX_Type* (*construct)(void* storage);
   void (*destroy)(void* instance);
   std::size_t size;
 };

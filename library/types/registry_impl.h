@@ -32,6 +32,7 @@ inline void ClearAnswers(QX_TypeAnswers* out) {
   for (auto& object : out->object) object = nullptr;
   out->row = 0;
   out->column = 0;
+  out->description = nullptr;
 }
 
 // The answers are asked of an instance built with false: it carries the
@@ -61,8 +62,8 @@ void OptionListAnswers(QX_TypeAnswers* out) {
 }
 
 template <class T>
-void ConstructType(void* storage) {
-  ::new (storage) T(true);
+QX_Type* ConstructType(void* storage) {
+  return ::new (storage) T(true);
 }
 
 template <class T>
