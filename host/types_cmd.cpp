@@ -75,7 +75,8 @@ void ListAll(const Registry& r) {
                   Text(r, &t, QX_ANSWER_VALID).c_str());
     } else {
       std::string more;
-      for (int a : {QX_ANSWER_QUANTITY, QX_ANSWER_UNIT, QX_ANSWER_VALID, QX_ANSWER_DESCRIPTION}) {
+      for (int a : {QX_ANSWER_QUANTITY, QX_ANSWER_UNIT, QX_ANSWER_ROW, QX_ANSWER_COLUMN, QX_ANSWER_VALID,
+                    QX_ANSWER_DESCRIPTION}) {
         if (!(t.own & (1u << a))) continue;
         more += std::string(more.empty() ? "" : "  ") + AnswerName(a) + " " + Text(r, &t, a);
       }

@@ -24,7 +24,7 @@ const std::vector<QX_TypeEntry>& AllTypes() {
 
 std::string RealText(double x) {
   char buf[64];
-  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general);
   return ec == std::errc() ? std::string(buf, end) : std::string("?");
 }
 

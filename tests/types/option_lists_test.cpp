@@ -227,8 +227,9 @@ TEST(OptionLists, EachListOwnsItsAnswersAndSharesThemAcrossInstances) {
     EXPECT_EQ(first.object[QX_ANSWER_VALID], second.object[QX_ANSWER_VALID]) << name;
     EXPECT_EQ(first.object[QX_ANSWER_VALUE], second.object[QX_ANSWER_VALUE]) << name;
     EXPECT_TRUE(valid.insert(first.object[QX_ANSWER_VALID]).second) << name << " shares its valid set";
-    if (entry->own & (1u << QX_ANSWER_VALUE))
+    if (entry->own & (1u << QX_ANSWER_VALUE)) {
       EXPECT_TRUE(deflt.insert(first.object[QX_ANSWER_VALUE]).second) << name << " shares its default";
+    }
   }
   QX_ONOFF a(false), b;
   QX_STATUSTYPE s;

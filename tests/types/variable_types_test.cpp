@@ -409,16 +409,20 @@ TEST(VariableTypes, AnInstanceBuiltWithTrueStartsFromItsTypesAnswers) {
   }
 }
 
-// A component attribute starts at 1e35, beyond the usual 1e30 limit, inside
-// the runtime's own bounds.
+// A component attribute starts at 1e35, beyond the usual 1e30 limit, with the
+// runtime's bounds: the value must reach the instance unclipped.
 TEST(VariableTypes, ComponentAttributeKeepsItsDefaultBeyondTheUsualLimit) {
   QX_COMPONENTATTRIBUTE attribute;
+  const QX_REALVARIABLE plain(false);
   EXPECT_EQ(attribute.QX_DefaultVALUE()->Real(), 1e35);
   EXPECT_EQ(attribute.Value(), 1e35);
-  EXPECT_LE(attribute.Lower(), 1e35);
-  EXPECT_GE(attribute.Upper(), 1e35);
-  const QX_REALVARIABLE plain(false);
+  EXPECT_EQ(attribute.QX_DefaultLOWER(), plain.QX_DefaultLOWER());
   EXPECT_EQ(attribute.QX_DefaultUPPER(), plain.QX_DefaultUPPER());
+  EXPECT_EQ(attribute.Lower(), plain.QX_DefaultLOWER()->Real());
+  EXPECT_EQ(attribute.Upper(), plain.QX_DefaultUPPER()->Real());
+  QX_COMPONENTATTRIBUTE copy(false);
+  copy = attribute;
+  EXPECT_EQ(copy.Value(), 1e35);
 }
 
 TEST(VariableTypes, OnlyTheRateOfAttributesSetsTheScale) {
