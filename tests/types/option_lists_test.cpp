@@ -252,7 +252,9 @@ TEST(OptionLists, AMemberStartsAtTheDefaultAndChecksValuesIgnoringCase) {
   EXPECT_TRUE(kinetics.IsValid("zeigler natta"));
 
   QX_FLASHMODE mode(false);
+  EXPECT_EQ(mode.PropertyCount(), 0);
   EXPECT_STREQ(mode.QX_DefaultVALUE()->Text(), "Equation");
+  EXPECT_EQ(&*mode, &mode);
 }
 
 }  // namespace

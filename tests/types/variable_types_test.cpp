@@ -409,6 +409,20 @@ TEST(VariableTypes, AnInstanceBuiltWithTrueStartsFromItsTypesAnswers) {
   }
 }
 
+// Built with false (as a derived type builds its base part), a variable has
+// not been through the runtime's initialisation: no attributes, no value.
+TEST(VariableTypes, AnInstanceBuiltWithFalseIsNotInitialised) {
+  QX_FLOW_MOL_LIQ_REV bare(false);
+  EXPECT_EQ(bare.PropertyCount(), 0);
+  EXPECT_EQ(bare.Value(), 0.0);
+  QX_FLOW_MOL_LIQ_REV full;
+  EXPECT_GT(full.PropertyCount(), 0);
+  EXPECT_EQ(full.Value(), 10.0);
+  EXPECT_EQ(full.Lower(), -1e10);
+  EXPECT_STREQ(full.BaseUnit(), "kmol/hr");
+  EXPECT_EQ(&*full, &full);
+}
+
 // A component attribute starts at 1e35, beyond the usual 1e30 limit, with the
 // runtime's bounds: the value must reach the instance unclipped.
 TEST(VariableTypes, ComponentAttributeKeepsItsDefaultBeyondTheUsualLimit) {
