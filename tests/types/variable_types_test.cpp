@@ -366,6 +366,21 @@ TEST(VariableTypes, EveryAnswerComesFromTheNearestTypeThatSetsIt) {
   }
 }
 
+// Nothing checks a default against its bounds, but wherever the library sets
+// the bounds its defaults lie within them.
+TEST(VariableTypes, DefaultsLieWithinTheBoundsTheLibrarySets) {
+  const QX_TypeAnswers runtime = RuntimeAnswers();
+  for (const auto& [name, entry] : RegisteredVariables()) {
+    const QX_TypeAnswers a = Ask(entry);
+    if (a.object[QX_ANSWER_LOWER] == runtime.object[QX_ANSWER_LOWER] ||
+        a.object[QX_ANSWER_UPPER] == runtime.object[QX_ANSWER_UPPER])
+      continue;
+    const double v = a.object[QX_ANSWER_VALUE]->Real();
+    EXPECT_LE(a.object[QX_ANSWER_LOWER]->Real(), v) << name;
+    EXPECT_LE(v, a.object[QX_ANSWER_UPPER]->Real()) << name;
+  }
+}
+
 TEST(VariableTypes, AnswersAreBuiltOnceAndSharedByEveryInstance) {
   QX_FLOW_MOL a(false), b(false);
   QX_FLOW_MOL_ derived(false);
