@@ -112,7 +112,8 @@ TEST(SetValue, IteratorsVisitInOrderAndStopAfterTheLast) {
   // An iterator of the other kind visits nothing.
   QX_IntegerSetIter wrong(s);
   EXPECT_FALSE(wrong.Next());
-  QX_StringSetIter empty((QX_StrSetValue()));
+  const QX_StrSetValue none;
+  QX_StringSetIter empty(none);
   EXPECT_FALSE(empty.Next());
 }
 
@@ -203,6 +204,9 @@ TEST(SetBuiltins, SizeAndMembership) {
   EXPECT_NE(ElementInSet(2, WQValue(QX_IntSetValue("1\":3\""))), 0);
   EXPECT_EQ(ElementInSet(4, WQValue(QX_IntSetValue("1\":3\""))), 0);
   EXPECT_EQ(ElementInSet(1, WQValue(comps)), 0);
+  EXPECT_NE(ElementInSet("n2", comps), 0);
+  EXPECT_EQ(ElementInSet(static_cast<const char*>(nullptr), comps), 0);
+  EXPECT_NE(ElementInSet(3, QX_IntSetValue("1\":3\"")), 0);
 }
 
 TEST(SetBuiltins, IntegerFromValue) {
