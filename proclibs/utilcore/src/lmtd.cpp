@@ -30,7 +30,9 @@ Derivs<1, 2> logMean(double dt1, double dt2) {
   const double x = std::fabs(dt1), y = std::fabs(dt2);
   const double t = std::fabs(x - y) < 0.5 * y ? 0.5 * std::log1p((x - y) / y)
                                                : 0.5 * (std::log(x) - std::log(y));
-  const double gm = std::sqrt(x) * std::sqrt(y);
+  // Geometric mean; sqrt of the product is exact for equal differences.
+  const double xy = x * y;
+  const double gm = std::isnormal(xy) ? std::sqrt(xy) : std::sqrt(x) * std::sqrt(y);
   double g, dg;
   if (std::fabs(t) < 0.1) {
     // Series of sinh(t) / t and of its derivative.
