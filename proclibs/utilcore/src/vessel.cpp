@@ -27,6 +27,7 @@ double headDepthRatio(HeadType head) {
 constexpr int kNodes = 24;
 struct Rule {
   std::array<double, kNodes> x{}, w{};
+  std::array<double, kNodes> sin2{};  // sin^2 of the nodes mapped onto [0, pi/2]
 };
 
 const Rule& gaussLegendre() {
@@ -49,6 +50,8 @@ const Rule& gaussLegendre() {
       }
       r.x[i] = x;
       r.w[i] = 2.0 / ((1.0 - x * x) * dp * dp);
+      const double st = std::sin(0.25 * kPi * (x + 1.0));
+      r.sin2[i] = st * st;
     }
     return r;
   }();
@@ -113,11 +116,7 @@ double lyingHeadSlope(double s, double D, double k) {
   const double m = (1.0 - 4.0 * k * k) / (k * k);
   const double q = m * s * (D - s) / (D * D);
   double sum = 0.0;
-  for (int i = 0; i < kNodes; ++i) {
-    const double t = 0.25 * kPi * (g.x[i] + 1.0);
-    const double st = std::sin(t);
-    sum += g.w[i] * std::sqrt(1.0 + q * st * st);
-  }
+  for (int i = 0; i < kNodes; ++i) sum += g.w[i] * std::sqrt(1.0 + q * g.sin2[i]);
   return 2.0 * k * D * 0.25 * kPi * sum;
 }
 
