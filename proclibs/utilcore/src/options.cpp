@@ -1,9 +1,6 @@
 #include "qxutil/options.hpp"
 
-#include <algorithm>
-#include <cstring>
-
-#include "qxutil/result.hpp"
+#include <cstddef>
 
 namespace qxutil {
 
@@ -24,15 +21,6 @@ bool sameOption(std::string_view text, std::string_view option) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if (lower(text[i]) != lower(option[i])) return false;
   return true;
-}
-
-void Status::fail(int code, const char* why, std::string_view text) {
-  status = code;
-  message = why;
-  text = trimOption(text);
-  const std::size_t n = std::min(text.size(), kSubjectSize - 1);
-  if (n > 0) std::memcpy(subject, text.data(), n);
-  subject[n] = '\0';
 }
 
 }  // namespace qxutil
