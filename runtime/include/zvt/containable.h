@@ -31,7 +31,7 @@ class AssignedValue {
   QX_Value::ValueKind TargetKind() const noexcept { return kind_; }
   const QX_Value& Current() const noexcept { return current_; }
   // Converts v to the target kind (an integer to a real, a whole real to an
-  // integer, an integer to a logical or a specification code); false when
+  // integer, an integer to a logical or a SPEC code); false when
   // it does not fit. A target of kind None takes any value.
   bool Convert(const QX_Value& v, QX_Value& out) const;
 
