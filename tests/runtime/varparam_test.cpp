@@ -17,8 +17,8 @@ using testtypes::YesNo;
 TEST(RealVariable, RuntimeDefaults) {
   QX_REALVARIABLE x;
   EXPECT_EQ(x.Value(), 0.0);
-  EXPECT_EQ(x.Lower(), -1e30);
-  EXPECT_EQ(x.Upper(), 1e30);
+  EXPECT_EQ(x.Lower(), -1e37);
+  EXPECT_EQ(x.Upper(), 1e37);
   EXPECT_EQ(x.Scale(), 1.0);
   EXPECT_EQ(x.Spec(), zvt::kSpecFree);
   EXPECT_STREQ(x.PhysicalQuantity(), "");

@@ -439,7 +439,8 @@ TEST(VariableTypes, AnInstanceBuiltWithFalseIsNotInitialised) {
 }
 
 // A component attribute starts at 1e35, beyond the usual 1e30 limit, with the
-// runtime's bounds: the value must reach the instance unclipped.
+// runtime's bounds: the value must reach the instance unclipped and lie
+// within those bounds.
 TEST(VariableTypes, ComponentAttributeKeepsItsDefaultBeyondTheUsualLimit) {
   QX_COMPONENTATTRIBUTE attribute;
   const QX_REALVARIABLE plain(false);
@@ -449,6 +450,9 @@ TEST(VariableTypes, ComponentAttributeKeepsItsDefaultBeyondTheUsualLimit) {
   EXPECT_EQ(attribute.QX_DefaultUPPER(), plain.QX_DefaultUPPER());
   EXPECT_EQ(attribute.Lower(), plain.QX_DefaultLOWER()->Real());
   EXPECT_EQ(attribute.Upper(), plain.QX_DefaultUPPER()->Real());
+  // The runtime's bounds admit the default: it lies inside them.
+  EXPECT_LE(attribute.Lower(), attribute.Value());
+  EXPECT_GE(attribute.Upper(), attribute.Value());
   QX_COMPONENTATTRIBUTE copy(false);
   copy = attribute;
   EXPECT_EQ(copy.Value(), 1e35);

@@ -6,8 +6,8 @@ namespace zvt {
 // The SPEC codes a variable keeps: free, initial, fixed, and 8.
 enum SpecCode : int { kSpecFree = 1, kSpecInitial = 2, kSpecFixed = 4, kSpecRateInitial = 8 };
 // The runtime's own default bounds of a real.
-inline constexpr double kRuntimeLower = -1e30;
-inline constexpr double kRuntimeUpper = 1e30;
+inline constexpr double kRuntimeLower = -1e37;
+inline constexpr double kRuntimeUpper = 1e37;
 }  // namespace zvt
 
 // A variable: a var-param with a SPEC code.
@@ -47,7 +47,8 @@ class QX_REALVARIABLE : public QX_Variable {
   void InitializeSystemAttributes() override;
 
   // The runtime's answers where no type sets its own: value 0, bounds
-  // -1e30 and 1e30, scale 1, no quantity and no unit (""), row and column 0.
+  // -1e37 and 1e37 (wide enough to admit every default a type gives, 1e35
+  // among them), scale 1, no quantity and no unit (""), row and column 0.
   QX_Value* QX_DefaultVALUE() const override;
   QX_Value* QX_DefaultLOWER() const override;
   QX_Value* QX_DefaultUPPER() const override;
