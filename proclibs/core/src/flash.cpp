@@ -1,0 +1,1 @@
+#include "qxprop/propcore.hpp"
