@@ -61,7 +61,12 @@ S lnPsat(const PureModel& m, const S& T) {
 
 // d lnP / d(1/T) inside the fit.
 inline double vpSlope(const PureModel& m, double T) {
-  return -m.vpB - m.vpC * T - m.vpE * m.vpD * std::pow(T, m.vpE + 1.0);
+  return m.vpB - m.vpC * T - m.vpE * m.vpD * std::pow(T, m.vpE + 1.0);
+}
+
+// d(heat of vaporisation)/dT inside the fit, kJ/kmol/K.
+inline double hvapSlope(const PureModel& m, double T) {
+  return kGasConstant * (m.vpC + m.vpE * (m.vpE + 1.0) * m.vpD * std::pow(T, m.vpE));
 }
 
 // Heat of vaporisation by Clausius-Clapeyron with an ideal vapour, kJ/kmol.

@@ -27,16 +27,30 @@ PureModel derive(const ComponentData& c, std::string given) {
   m.vpD = c.vpD;
   m.vpE = c.vpE;
   m.tlo = c.ttriple;
+  m.h0 = c.dhf * 1000.0;
+  m.s0 = (c.dhf - c.dgf) * 1000.0 / kRefTemperature;
+  m.hcpLo = m.h0 + cpPolyInt(c, kCpTmin) - cpPolyInt(c, kRefTemperature);
+  m.hcpHi = m.h0 + cpPolyInt(c, kCpTmax) - cpPolyInt(c, kRefTemperature);
+  // Near the critical point the fitted curve bends so fast that the liquid heat capacity
+  // (ideal-gas Cp minus d(heat of vaporisation)/dT) would fall towards zero and below.
+  // The fit is used while the liquid keeps at least half the ideal-gas heat capacity;
+  // beyond, ln P continues straight in 1/T with the same slope.
+  auto soundLiquid = [&](double t) { return hvapSlope(m, t) < 0.5 * cpIdeal(m, t); };
   m.thi = c.tc;
+  if (!soundLiquid(c.tc)) {
+    double lo = std::max(c.tb, c.ttriple), hi = c.tc;
+    if (!soundLiquid(lo)) lo = c.ttriple;
+    for (int k = 0; k < 80; ++k) {
+      double mid = 0.5 * (lo + hi);
+      (soundLiquid(mid) ? lo : hi) = mid;
+    }
+    m.thi = lo;
+  }
   m.lnPlo = fitLnPsat(m, m.tlo);
   m.lnPhi = fitLnPsat(m, m.thi);
   m.slopeLo = vpSlope(m, m.tlo);
   m.slopeHi = vpSlope(m, m.thi);
 
-  m.h0 = c.dhf * 1000.0;
-  m.s0 = (c.dhf - c.dgf) * 1000.0 / kRefTemperature;
-  m.hcpLo = m.h0 + cpPolyInt(c, kCpTmin) - cpPolyInt(c, kRefTemperature);
-  m.hcpHi = m.h0 + cpPolyInt(c, kCpTmax) - cpPolyInt(c, kRefTemperature);
   m.scpLo = m.s0 + cpPolyIntT(c, kCpTmin) - cpPolyIntT(c, kRefTemperature);
   m.scpHi = m.s0 + cpPolyIntT(c, kCpTmax) - cpPolyIntT(c, kRefTemperature);
 
