@@ -233,9 +233,12 @@ void mixStates(const State& a, const State& b, double w, State& out) {
 // Finds x where the nondecreasing g(x) meets target. lowerFlat: the target is the value
 // of a flat stretch below the answer (answer = its upper end). Returns false if the
 // bracket does not hold the target.
+// upperFlat: the target is the value of a flat stretch above the answer (answer = its
+// lower end). On flat targets only bisection finds the end of the stretch.
 template <class Eval>
-bool solveMonotone(double lo, double hi, double target, bool lowerFlat, double scale, Eval eval, State& sLo,
-                   State& sHi, double& gLo, double& gHi) {
+bool solveMonotone(double lo, double hi, double target, bool lowerFlat, bool upperFlat, double scale, Eval eval,
+                   State& sLo, State& sHi, double& gLo, double& gHi) {
+  const bool flat = lowerFlat || upperFlat;
   auto below = [&](double g) { return lowerFlat ? g <= target : g < target; };
   gLo = eval(lo, sLo);
   gHi = eval(hi, sHi);
@@ -244,7 +247,7 @@ bool solveMonotone(double lo, double hi, double target, bool lowerFlat, double s
   for (int it = 0; it < 400; ++it) {
     if (hi - lo <= 1e-14 * std::max(std::fabs(lo), std::fabs(hi)) + 1e-300) break;
     double mid;
-    if (!lowerFlat && (it % 3 != 2) && gHi > gLo) {
+    if (!flat && (it % 3 != 2) && gHi > gLo) {
       mid = lo + (target - gLo) * (hi - lo) / (gHi - gLo);  // regula falsi, bisection every third step
       double margin = 1e-3 * (hi - lo);
       mid = std::clamp(mid, lo + margin, hi - margin);
@@ -261,7 +264,7 @@ bool solveMonotone(double lo, double hi, double target, bool lowerFlat, double s
       gHi = g;
       std::swap(sHi, sMid);
     }
-    if (!lowerFlat && std::fabs(g - target) <= 1e-13 * scale) {
+    if (!flat && std::fabs(g - target) <= 1e-13 * scale) {
       if (below(g)) sHi = sLo, gHi = gLo;
       else sLo = sHi, gLo = gHi;
       break;
@@ -325,7 +328,7 @@ Status solveForT(const SetModel& sm, Mode mode, double P, Quantity q, double tar
     hi = std::min(hi * 2.0, kTmax);
   }
   double gLo, gHi, scale = std::max(1.0, std::fabs(target));
-  if (!solveMonotone(lo, hi, target, lowerFlat, scale, eval, sLo, sHi, gLo, gHi))
+  if (!solveMonotone(lo, hi, target, lowerFlat, upperFlat, scale, eval, sLo, sHi, gLo, gHi))
     return fail(kBadSpecification, "no temperature between " + fmt(toCelsius(lo)) + " and " + fmt(toCelsius(hi)) +
                                        " C meets the specification at " + fmt(P) + " bar");
   settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out);
@@ -351,7 +354,7 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
   bool lowerFlat = q == Quantity::VapourFraction && target <= 0.0;
   bool upperFlat = q == Quantity::VapourFraction && target >= 1.0;
   double gLo, gHi, scale = std::max(1.0, std::fabs(target));
-  if (!solveMonotone(lo, hi, target, lowerFlat, scale, eval, sLo, sHi, gLo, gHi)) {
+  if (!solveMonotone(lo, hi, target, lowerFlat, upperFlat, scale, eval, sLo, sHi, gLo, gHi)) {
     if (q == Quantity::Enthalpy)
       return fail(kBadSpecification, "enthalpy " + fmt(target) + " GJ/kmol lies outside the two-phase range at " +
                                          fmt(toCelsius(T)) + " C: the pressure is not determined");
