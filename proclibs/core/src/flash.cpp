@@ -436,15 +436,30 @@ void flashResiduals(const SetModel& sm, Region region, FlashSpec spec, const S* 
   }
 }
 
-// Dense LU with partial pivoting; solves A X = B in place (B: m x k, row-major).
+// Dense LU with partial pivoting on the row- and column-equilibrated matrix; solves
+// A X = B in place (B: m x k, row-major). K-values of a wide mixture span many decades,
+// so the raw entries may differ by far more than the precision.
 bool luSolve(std::size_t m, std::vector<double>& A, std::vector<double>& B, std::size_t k) {
-  double big = 0.0;
-  for (double a : A) big = std::max(big, std::fabs(a));
+  std::vector<double> colScale(m, 1.0);
+  for (std::size_t r = 0; r < m; ++r) {
+    double big = 0.0;
+    for (std::size_t j = 0; j < m; ++j) big = std::max(big, std::fabs(A[r * m + j]));
+    if (!(big > 0.0)) return false;
+    for (std::size_t j = 0; j < m; ++j) A[r * m + j] /= big;
+    for (std::size_t j = 0; j < k; ++j) B[r * k + j] /= big;
+  }
+  for (std::size_t j = 0; j < m; ++j) {
+    double big = 0.0;
+    for (std::size_t r = 0; r < m; ++r) big = std::max(big, std::fabs(A[r * m + j]));
+    if (!(big > 0.0)) return false;
+    colScale[j] = big;
+    for (std::size_t r = 0; r < m; ++r) A[r * m + j] /= big;
+  }
   for (std::size_t c = 0; c < m; ++c) {
     std::size_t piv = c;
     for (std::size_t r = c + 1; r < m; ++r)
       if (std::fabs(A[r * m + c]) > std::fabs(A[piv * m + c])) piv = r;
-    if (!(std::fabs(A[piv * m + c]) > 1e-300 + 1e-14 * big)) return false;
+    if (!(std::fabs(A[piv * m + c]) > 1e-15)) return false;
     if (piv != c) {
       for (std::size_t j = 0; j < m; ++j) std::swap(A[c * m + j], A[piv * m + j]);
       for (std::size_t j = 0; j < k; ++j) std::swap(B[c * k + j], B[piv * k + j]);
@@ -463,6 +478,11 @@ bool luSolve(std::size_t m, std::vector<double>& A, std::vector<double>& B, std:
       B[c * k + j] = v / A[c * m + c];
     }
   }
+  for (std::size_t c = 0; c < m; ++c)
+    for (std::size_t j = 0; j < k; ++j) {
+      B[c * k + j] /= colScale[c];
+      if (!std::isfinite(B[c * k + j])) return false;
+    }
   return true;
 }
 
