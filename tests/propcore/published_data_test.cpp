@@ -83,6 +83,15 @@ TEST(PublishedData, TransportProperties) {
   }
 }
 
+// Air (79 % nitrogen, 21 % oxygen) at 25 C: 0.0185 cP and 0.0262 W/m/K, by the mixing rules.
+TEST(PublishedData, AirViscosityAndConductivityByTheMixingRules) {
+  auto air = make({"nitrogen", "oxygen"});
+  const std::vector<double> y{0.79, 0.21};
+  EXPECT_NEAR(viscosity(air, Phase::Vapour, 25.0, kAtmosphere, y).value, 0.0185, 0.0185 * 0.03);
+  EXPECT_NEAR(thermalConductivity(air, Phase::Vapour, 25.0, kAtmosphere, y).value, 0.0262, 0.0262 * 0.03);
+  EXPECT_NEAR(massDensity(air, Phase::Vapour, 25.0, kAtmosphere, y).value, 1.184, 0.005);
+}
+
 TEST(PublishedData, SurfaceTensionAndDiffusivities) {
   auto water = make({"water"});
   const std::vector<double> one{1.0};
