@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "eval.hpp"
@@ -15,24 +16,28 @@ using namespace detail;
 
 namespace {
 
-// One flash state. T in K.
-struct State {
-  double T = 0.0, P = 0.0, vf = 0.0, lf2 = 0.0;
-  std::vector<double> y, x1, x2;
-  explicit State(std::size_t n = 0) : y(n, 0.0), x1(n, 0.0), x2(n, 0.0) {}
+// One flash state. T in K. Templated so that the same code gives the derivatives.
+template <class S>
+struct StateT {
+  S T{}, P{}, vf{}, lf2{};
+  std::vector<S> y, x1, x2;
+  explicit StateT(std::size_t n = 0) : y(n, S(0.0)), x1(n, S(0.0)), x2(n, S(0.0)) {}
 };
+using State = StateT<double>;
 
 enum class Mode { TwoPhase, FreeWater };
 
-void normaliseInPlace(std::vector<double>& v) {
-  double s = 0.0;
-  for (double e : v) s += e;
+template <class S>
+void normaliseInPlace(std::vector<S>& v) {
+  S s(0.0);
+  for (const S& e : v) s += e;
   if (s > 0.0)
-    for (double& e : v) e /= s;
+    for (S& e : v) e = e / s;
 }
 
-// Rachford-Rice: g(v) = sum z (K-1)/(1+v(K-1)) on (0, 1), with g(0) > 0 > g(1) (decreasing).
-// Newton steps kept inside a shrinking bracket; bisection when a step leaves it.
+// Rachford-Rice: g(v) = extra/v + sum z (K-1)/(1+v(K-1)) on (0, 1), with g(0) > 0 > g(1)
+// (decreasing). Newton steps kept inside a shrinking bracket; bisection when a step
+// leaves it.
 double solveRachfordRice(std::size_t n, const double* z, const double* K, double extraOverV = 0.0) {
   auto g = [&](double v, double& dg) {
     double s = 0.0;
@@ -61,33 +66,64 @@ double solveRachfordRice(std::size_t n, const double* z, const double* K, double
   return v;
 }
 
-void kValuesAt(const SetModel& sm, double T, double P, double* K) {
-  const double lnP = std::log(P);
-  for (std::size_t i = 0; i < sm.comps.size(); ++i) K[i] = std::exp(lnPsat(sm.comps[i], T) - lnP);
+// The converged root as a function of the inputs: one Newton step from the root in the
+// scalar type carries the derivatives of the implicit function (-g_p / g_v).
+template <class S>
+S polishRachfordRice(std::size_t n, const S* z, const S* K, const std::vector<char>& use, const S& extraOverV,
+                     double v0) {
+  if constexpr (std::is_same_v<S, double>) {
+    return v0;
+  } else {
+    S g(0.0), dg(0.0);
+    if (extraOverV > 0.0 || !isExactZero(extraOverV)) {
+      g += extraOverV / v0;
+      dg -= extraOverV / (v0 * v0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!use[i]) continue;
+      S km1 = K[i] - 1.0, den = 1.0 + v0 * km1;
+      g += z[i] * km1 / den;
+      dg -= z[i] * km1 * km1 / (den * den);
+    }
+    return v0 - g / dg;
+  }
+}
+
+template <class S>
+void kValuesAt(const SetModel& sm, const S& T, const S& P, S* K) {
+  using std::exp;
+  using std::log;
+  const S lnP = log(P);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) K[i] = exp(lnPsat(sm.comps[i], T) - lnP);
 }
 
 // Vapour-liquid split of the components in `use` (others stay zero).
-void splitVL(std::size_t n, const double* z, const double* K, const std::vector<char>& use, double& vf,
-             std::vector<double>& x, std::vector<double>& y) {
+template <class S>
+void splitVL(std::size_t n, const S* z, const S* K, const std::vector<char>& use, S& vf, std::vector<S>& x,
+             std::vector<S>& y) {
   double f0 = 0.0, f1 = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
-    x[i] = y[i] = 0.0;
-    if (!use[i] || z[i] <= 0.0) continue;
-    f0 += z[i] * (K[i] - 1.0);
-    f1 += z[i] * (1.0 - 1.0 / K[i]);
+    x[i] = y[i] = S(0.0);
+    if (!use[i] || value(z[i]) <= 0.0) continue;
+    f0 += value(z[i]) * (value(K[i]) - 1.0);
+    f1 += value(z[i]) * (1.0 - 1.0 / value(K[i]));
   }
   if (f0 <= 0.0) {  // at or below the bubble point: liquid, incipient vapour
-    vf = 0.0;
+    vf = S(0.0);
     for (std::size_t i = 0; i < n; ++i)
       if (use[i]) x[i] = z[i], y[i] = K[i] * z[i];
   } else if (f1 >= 0.0) {  // at or above the dew point: vapour, incipient liquid
-    vf = 1.0;
+    vf = S(1.0);
     for (std::size_t i = 0; i < n; ++i)
       if (use[i]) y[i] = z[i], x[i] = z[i] / K[i];
   } else {
-    Scratch<double> zu(n);
-    for (std::size_t i = 0; i < n; ++i) zu[i] = use[i] ? z[i] : 0.0;
-    vf = solveRachfordRice(n, zu.data(), K);
+    Scratch<double> zu(n), ku(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      zu[i] = use[i] ? value(z[i]) : 0.0;
+      ku[i] = value(K[i]);
+    }
+    double v = solveRachfordRice(n, zu.data(), ku.data());
+    vf = polishRachfordRice(n, z, K, use, S(0.0), v);
     for (std::size_t i = 0; i < n; ++i)
       if (use[i]) {
         x[i] = z[i] / (1.0 + vf * (K[i] - 1.0));
@@ -99,61 +135,69 @@ void splitVL(std::size_t n, const double* z, const double* K, const std::vector<
 }
 
 // Two-phase flash at T, P.
-void tp2(const SetModel& sm, double T, double P, const double* z, State& s) {
+template <class S>
+void tp2(const SetModel& sm, const S& T, const S& P, const S* z, StateT<S>& s) {
   const std::size_t n = sm.comps.size();
-  Scratch<double> K(n);
+  Scratch<S> K(n);
   kValuesAt(sm, T, P, K.data());
   std::vector<char> all(n, 1);
   s.T = T;
   s.P = P;
-  s.lf2 = 0.0;
-  splitVL(n, z, K.data(), all, s.vf, s.x1, s.y);
+  s.lf2 = S(0.0);
+  splitVL(n, z, static_cast<const S*>(K.data()), all, s.vf, s.x1, s.y);
   s.x2 = s.x1;
 }
 
 // Three-phase flash at T, P with water as an immiscible pure second liquid.
-void tp3(const SetModel& sm, double T, double P, const double* z, State& s) {
+template <class S>
+void tp3(const SetModel& sm, const S& T, const S& P, const S* z, StateT<S>& s) {
   const std::size_t n = sm.comps.size();
   const std::size_t w = static_cast<std::size_t>(sm.water);
-  Scratch<double> K(n);
+  Scratch<S> K(n);
   kValuesAt(sm, T, P, K.data());
   s.T = T;
   s.P = P;
-  std::fill(s.x2.begin(), s.x2.end(), 0.0);
-  s.x2[w] = 1.0;
-  s.lf2 = 0.0;
-  const double zw = z[w], zo = 1.0 - zw;
+  for (S& e : s.x2) e = S(0.0);
+  s.x2[w] = S(1.0);
+  s.lf2 = S(0.0);
+  const S zw = z[w];
+  const S zo = 1.0 - zw;
   std::vector<char> organic(n, 1);
   organic[w] = 0;
   bool anyOrganic = false;
   for (std::size_t i = 0; i < n; ++i)
-    if (i != w && z[i] > 0.0) anyOrganic = true;
+    if (i != w && value(z[i]) > 0.0) anyOrganic = true;
 
-  if (zw <= 0.0) {  // no water: an ordinary two-phase split
-    splitVL(n, z, K.data(), organic, s.vf, s.x1, s.y);
+  if (!(value(zw) > 0.0)) {  // no water: an ordinary two-phase split
+    splitVL(n, z, static_cast<const S*>(K.data()), organic, s.vf, s.x1, s.y);
     return;
   }
-  const double kw = K[w];
+  const S kw = K[w];
   // First suppose no free water: water only in the vapour (it does not dissolve in
   // the organic liquid).
   {
-    double f1 = zw;
+    double f1 = value(zw);
     for (std::size_t i = 0; i < n; ++i)
-      if (i != w && z[i] > 0.0) f1 += z[i] * (1.0 - 1.0 / K[i]);
-    double v = 1.0;
+      if (i != w && value(z[i]) > 0.0) f1 += value(z[i]) * (1.0 - 1.0 / value(K[i]));
+    S v(1.0);
     if (f1 < 0.0) {
-      Scratch<double> zu(n);
-      for (std::size_t i = 0; i < n; ++i) zu[i] = i == w ? 0.0 : z[i];
-      v = solveRachfordRice(n, zu.data(), K.data(), zw);
-    }
-    if (zw / v <= kw) {
-      s.vf = v;
+      Scratch<double> zu(n), ku(n);
       for (std::size_t i = 0; i < n; ++i) {
-        s.x1[i] = 0.0;
-        s.y[i] = 0.0;
-        if (i == w || z[i] <= 0.0) continue;
-        s.x1[i] = v < 1.0 ? z[i] / (1.0 + v * (K[i] - 1.0)) : z[i] / K[i];
-        s.y[i] = v < 1.0 ? K[i] * s.x1[i] : z[i];
+        zu[i] = i == w ? 0.0 : value(z[i]);
+        ku[i] = value(K[i]);
+      }
+      double v0 = solveRachfordRice(n, zu.data(), ku.data(), value(zw));
+      v = polishRachfordRice(n, z, static_cast<const S*>(K.data()), organic, zw, v0);
+    }
+    if (value(zw) / value(v) <= value(kw)) {
+      s.vf = v;
+      const bool all = !(value(v) < 1.0);
+      for (std::size_t i = 0; i < n; ++i) {
+        s.x1[i] = S(0.0);
+        s.y[i] = S(0.0);
+        if (i == w) continue;
+        s.x1[i] = all ? z[i] / K[i] : z[i] / (1.0 + v * (K[i] - 1.0));
+        s.y[i] = all ? z[i] : K[i] * s.x1[i];
       }
       s.y[w] = zw / v;
       if (!anyOrganic) s.x1 = s.x2;  // no organic liquid can form; report water
@@ -165,47 +209,55 @@ void tp3(const SetModel& sm, double T, double P, const double* z, State& s) {
   // Free water is present: the vapour holds water at its vapour pressure, and the
   // organics split between the vapour and the organic liquid with K' = Psat/(P - Psat_w).
   if (!anyOrganic) {
-    s.vf = 0.0;
-    s.lf2 = 1.0;
+    s.vf = S(0.0);
+    s.lf2 = S(1.0);
     s.x1 = s.x2;
-    std::fill(s.y.begin(), s.y.end(), 0.0);
-    s.y[w] = 1.0;
+    for (S& e : s.y) e = S(0.0);
+    s.y[w] = S(1.0);
     return;
   }
-  Scratch<double> kp(n), zp(n);
+  Scratch<S> kp(n), zp(n);
   for (std::size_t i = 0; i < n; ++i) {
     kp[i] = K[i] / (1.0 - kw);
-    zp[i] = i == w ? 0.0 : z[i] / zo;
+    zp[i] = i == w ? S(0.0) : z[i] / zo;
   }
-  double beta;
-  splitVL(n, zp.data(), kp.data(), organic, beta, s.x1, s.y);
+  S beta;
+  splitVL(n, static_cast<const S*>(zp.data()), static_cast<const S*>(kp.data()), organic, beta, s.x1, s.y);
   // splitVL normalised y over the organics; the vapour also holds water at y_w = kw.
-  for (std::size_t i = 0; i < n; ++i) s.y[i] *= (1.0 - kw);
+  for (std::size_t i = 0; i < n; ++i) s.y[i] = s.y[i] * (1.0 - kw);
   s.y[w] = kw;
   s.vf = beta * zo / (1.0 - kw);
-  s.lf2 = std::max(zw - s.vf * kw, 0.0);
-  if (s.vf > 1.0) s.vf = 1.0;
+  s.lf2 = zw - s.vf * kw;
+  if (s.lf2 < 0.0) s.lf2 = S(0.0);
+  if (s.vf > 1.0) s.vf = S(1.0);
   normaliseInPlace(s.y);
 }
 
-void flashTP(const SetModel& sm, Mode mode, double T, double P, const double* z, State& s) {
+template <class S>
+void flashTP(const SetModel& sm, Mode mode, const S& T, const S& P, const S* z, StateT<S>& s) {
   if (mode == Mode::FreeWater)
     tp3(sm, T, P, z, s);
   else
     tp2(sm, T, P, z, s);
 }
 
-double liquid1Fraction(const State& s) { return std::max(1.0 - s.vf - s.lf2, 0.0); }
+template <class S>
+S liquid1Fraction(const StateT<S>& s) {
+  S l = 1.0 - s.vf - s.lf2;
+  return l > 0.0 ? l : S(0.0);
+}
 
-double stateEnthalpy(const SetModel& sm, const State& s) {  // GJ/kmol
-  double h = s.vf * mixEnthalpy(sm, false, s.T, s.y.data()) + liquid1Fraction(s) * mixEnthalpy(sm, true, s.T, s.x1.data());
+template <class S>
+S stateEnthalpy(const SetModel& sm, const StateT<S>& s) {  // GJ/kmol
+  S h = s.vf * mixEnthalpy(sm, false, s.T, s.y.data()) + liquid1Fraction(s) * mixEnthalpy(sm, true, s.T, s.x1.data());
   if (s.lf2 > 0.0) h += s.lf2 * mixEnthalpy(sm, true, s.T, s.x2.data());
   return h * kKJPerKmolToGJPerKmol;
 }
 
-double stateEntropy(const SetModel& sm, const State& s) {  // kJ/kmol/K
-  double v = s.vf * mixEntropy(sm, false, s.T, s.P, s.y.data()) +
-             liquid1Fraction(s) * mixEntropy(sm, true, s.T, s.P, s.x1.data());
+template <class S>
+S stateEntropy(const SetModel& sm, const StateT<S>& s) {  // kJ/kmol/K
+  S v = s.vf * mixEntropy(sm, false, s.T, s.P, s.y.data()) +
+        liquid1Fraction(s) * mixEntropy(sm, true, s.T, s.P, s.x1.data());
   if (s.lf2 > 0.0) v += s.lf2 * mixEntropy(sm, true, s.T, s.P, s.x2.data());
   return v;
 }
@@ -275,7 +327,8 @@ bool solveMonotone(double lo, double hi, double target, bool lowerFlat, bool upp
 
 enum class Quantity { VapourFraction, Enthalpy, Entropy };
 
-double quantityOf(const SetModel& sm, Quantity q, const State& s) {
+template <class S>
+S quantityOf(const SetModel& sm, Quantity q, const StateT<S>& s) {
   switch (q) {
     case Quantity::VapourFraction: return s.vf;
     case Quantity::Enthalpy: return stateEnthalpy(sm, s);
