@@ -308,6 +308,84 @@ TEST_F(FreeWater, PureWaterBelowItsBoilingPointIsAllFreeWater) {
   EXPECT_EQ(a.lf2, 0.0);
 }
 
+TEST_F(FreeWater, DerivativesMatchCentralDifferences) {
+  FlashResult three = flash3(cs, FlashSpec::TP, 60.0, 2.0, z, ThreePhaseMode::FreeWater);
+  ASSERT_TRUE(three.status.ok());
+  ASSERT_GT(three.lf2, 0.0);
+  ASSERT_GT(three.vf, 0.0);
+  ASSERT_GT(1.0 - three.vf - three.lf2, 0.0);
+  struct Case { const char* label; FlashSpec spec; double s1, s2; ThreePhaseMode mode; std::vector<double> feed = {}; };
+  const std::vector<double> littleWater{0.3, 0.05, 0.3, 0.35}, muchWater{0.05, 0.8, 0.1, 0.05};
+  const Case cases[] = {
+      {"TP three phases", FlashSpec::TP, 60.0, 2.0, ThreePhaseMode::FreeWater},
+      {"TP no free water", FlashSpec::TP, 60.0, 1.0, ThreePhaseMode::FreeWater, littleWater},
+      {"TP vapour and free water", FlashSpec::TP, 110.0, 2.0, ThreePhaseMode::FreeWater, muchWater},
+      {"TP all vapour", FlashSpec::TP, 150.0, 1.0, ThreePhaseMode::FreeWater},
+      {"PH three phases", FlashSpec::PH, 2.0, three.h, ThreePhaseMode::FreeWater},
+      {"PV", FlashSpec::PV, 2.0, three.vf, ThreePhaseMode::FreeWater},
+      {"TV", FlashSpec::TV, 60.0, three.vf, ThreePhaseMode::FreeWater},
+      {"PV bubble", FlashSpec::PV, 2.0, 0.0, ThreePhaseMode::FreeWater},
+      {"TP full", FlashSpec::TP, 60.0, 2.0, ThreePhaseMode::Full},
+      {"PH full", FlashSpec::PH, 2.0, three.h, ThreePhaseMode::Full},
+  };
+  FlashRow3 rows{z.size()};
+  auto outputs = [&](const FlashResult& r) {
+    std::vector<double> o{r.t, r.p, r.vf, r.lf2};
+    for (const auto* v : {&r.y, &r.x1, &r.x2}) o.insert(o.end(), v->begin(), v->end());
+    o.push_back(r.hv);
+    o.push_back(r.hl1);
+    o.push_back(r.hl2);
+    return o;
+  };
+  for (const Case& c : cases) {
+    const std::vector<double>& feed = c.feed.empty() ? z : c.feed;
+    FlashResult r = flash3(cs, c.spec, c.s1, c.s2, feed, c.mode, true);
+    ASSERT_TRUE(r.status.ok()) << c.label << ": " << r.status.message;
+    ASSERT_EQ(r.jacobian.size(), rows.count() * (z.size() + 2)) << c.label;
+    if (std::string(c.label) == "TP no free water") {
+      EXPECT_EQ(r.lf2, 0.0);
+      EXPECT_GT(r.vf, 0.0);
+      EXPECT_LT(r.vf, 1.0);
+    }
+    if (std::string(c.label) == "TP vapour and free water") {
+      EXPECT_GT(r.lf2, 0.0);
+      EXPECT_NEAR(r.vf + r.lf2, 1.0, 1e-12);
+    }
+    for (std::size_t col = 0; col < r.columns; ++col) {
+      if (col == 1 && c.s2 == 0.0 && c.spec == FlashSpec::PV) continue;
+      double h = col == 0 ? 1e-6 * std::max(1.0, std::fabs(c.s1)) : col == 1 ? 1e-6 * std::max(1.0, std::fabs(c.s2)) : 1e-7;
+      auto at = [&](double sign) {
+        double s1 = c.s1 + (col == 0 ? sign * h : 0.0), s2 = c.s2 + (col == 1 ? sign * h : 0.0);
+        std::vector<double> zz = feed;
+        if (col >= 2) zz[col - 2] += sign * h;
+        FlashResult f = flash3(cs, c.spec, s1, s2, zz, c.mode);
+        EXPECT_TRUE(f.status.ok());
+        return outputs(f);
+      };
+      auto op = at(1.0), om = at(-1.0);
+      for (std::size_t row = 0; row < rows.count(); ++row) {
+        double fd = (op[row] - om[row]) / (2.0 * h);
+        EXPECT_NEAR(r.d(row, col), fd, 2e-5 * std::max(1.0, std::fabs(fd))) << c.label << " row " << row << " col " << col;
+      }
+    }
+  }
+}
+
+TEST(FreeWaterDerivatives, TheHeteroazeotropicStepHasNoTemperatureDerivative) {
+  // water and one organic at fixed pressure have their three phases at one temperature only
+  auto cs = ComponentSet::make({"water", "toluene"}).set;
+  const std::vector<double> z{0.5, 0.5};
+  FlashResult lo = flash3(cs, FlashSpec::PV, kAtmosphere, 0.0, z, ThreePhaseMode::FreeWater);
+  FlashResult hi = flash3(cs, FlashSpec::TP, lo.t + 1e-3, kAtmosphere, z, ThreePhaseMode::FreeWater);
+  ASSERT_TRUE(lo.status.ok() && hi.status.ok());
+  FlashResult r = flash3(cs, FlashSpec::PH, kAtmosphere, 0.5 * (lo.h + hi.h), z, ThreePhaseMode::FreeWater, true);
+  EXPECT_EQ(r.status.code, kSingularDerivatives);
+  EXPECT_NEAR(r.t, lo.t, 1e-6);  // the values are still the answer
+  EXPECT_NEAR(r.h, 0.5 * (lo.h + hi.h), 1e-9);
+  // toluene and water boil together at about 84 C at one atmosphere
+  EXPECT_NEAR(lo.t, 84.1, 1.0);
+}
+
 TEST(FreeWaterErrors, NeedsWaterInTheList) {
   auto cs = ComponentSet::make({"benzene", "toluene"}).set;
   FlashResult r = flash3(cs, FlashSpec::TP, 50.0, 1.0, std::vector<double>{0.5, 0.5}, ThreePhaseMode::FreeWater);
@@ -406,8 +484,9 @@ TEST(WholeRange, EveryPropertyAndFlashIsFiniteOnACoarseGrid) {
         ASSERT_TRUE(f2.status.ok()) << what << f2.status.message;
         ASSERT_TRUE(finite(f2.x1) && finite(f2.y) && std::isfinite(f2.h) && std::isfinite(f2.s) && finite(f2.jacobian))
             << what;
-        FlashResult f3 = flash3(cs, FlashSpec::TP, t, p, z, ThreePhaseMode::FreeWater);
-        ASSERT_TRUE(f3.status.ok() && finite(f3.x1) && finite(f3.y) && std::isfinite(f3.h)) << what;
+        FlashResult f3 = flash3(cs, FlashSpec::TP, t, p, z, ThreePhaseMode::FreeWater, true);
+        ASSERT_TRUE(f3.status.ok()) << what << f3.status.message;
+        ASSERT_TRUE(finite(f3.x1) && finite(f3.y) && std::isfinite(f3.h) && finite(f3.jacobian)) << what;
         FlashResult ph = flash2(cs, FlashSpec::PH, p, f2.h, z);
         ASSERT_TRUE(ph.status.ok()) << what << ph.status.message;
         EXPECT_NEAR(ph.t, t, 1e-6 * std::max(1.0, std::fabs(toKelvin(t)))) << what;

@@ -339,23 +339,37 @@ S quantityOf(const SetModel& sm, Quantity q, const StateT<S>& s) {
 
 // After solveMonotone: pick the end that meets the target, or the lever-rule mixture of
 // both ends where the quantity jumps (a pure component boiling, a heteroazeotrope).
+// Where the answer is to be differentiated: at its own T and P, or, for a flat target (a
+// bubble or dew point), at the end of the bracket inside the two-phase region; a
+// lever-rule mixture has no derivative in T or P.
+struct Solved {
+  bool mixed = false;
+  double T = 0.0, P = 0.0;
+};
+
 void settle(double target, bool lowerFlat, bool upperFlat, State& sLo, State& sHi, double gLo, double gHi,
-            State& out) {
-  if (lowerFlat) { out = sLo; return; }
-  if (upperFlat) { out = sHi; return; }
+            State& out, Solved* info) {
+  auto at = [&](const State& s, bool mixed) {
+    if (info) *info = Solved{mixed, s.T, s.P};
+  };
+  if (lowerFlat) { out = sLo; at(sHi, false); return; }
+  if (upperFlat) { out = sHi; at(sLo, false); return; }
   double span = gHi - gLo;
   double tol = 1e-9 * std::max({1.0, std::fabs(gLo), std::fabs(gHi)});
   if (span <= tol) {
     out = std::fabs(gLo - target) <= std::fabs(gHi - target) ? sLo : sHi;
+    at(out, false);
     return;
   }
   mixStates(sLo, sHi, std::clamp((target - gLo) / span, 0.0, 1.0), out);
+  at(out, true);
 }
 
 constexpr double kTmin = 1.0, kTmax = 1e5;  // K: the widest temperature search
 
 // Solve for T at fixed P so that quantity q meets target.
-Status solveForT(const SetModel& sm, Mode mode, double P, Quantity q, double target, const double* z, State& out) {
+Status solveForT(const SetModel& sm, Mode mode, double P, Quantity q, double target, const double* z, State& out,
+                 Solved* info) {
   const std::size_t n = sm.comps.size();
   State sLo(n), sHi(n);
   auto eval = [&](double T, State& s) {
@@ -384,12 +398,13 @@ Status solveForT(const SetModel& sm, Mode mode, double P, Quantity q, double tar
   if (!solveMonotone(lo, hi, target, lowerFlat, upperFlat, scale, eval, sLo, sHi, gLo, gHi))
     return fail(kBadSpecification, "no temperature between " + fmt(toCelsius(lo)) + " and " + fmt(toCelsius(hi)) +
                                        " C meets the specification at " + fmt(P) + " bar");
-  settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out);
+  settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out, info);
   return {};
 }
 
 // Solve for P at fixed T; works in -ln P so that the quantity does not decrease.
-Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double target, const double* z, State& out) {
+Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double target, const double* z, State& out,
+                 Solved* info) {
   const std::size_t n = sm.comps.size();
   double pmin = 1e300, psum = 0.0;
   for (std::size_t i = 0; i < n; ++i) {
@@ -413,7 +428,7 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
                                          fmt(toCelsius(T)) + " C: the pressure is not determined");
     return fail(kBadSpecification, "no pressure meets the specification at " + fmt(toCelsius(T)) + " C");
   }
-  settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out);
+  settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out, info);
   return {};
 }
 
@@ -539,8 +554,8 @@ bool luSolve(std::size_t m, std::vector<double>& A, std::vector<double>& B, std:
   return true;
 }
 
-Status flashDerivatives(const SetModel& sm, FlashSpec spec, double s1, double s2, const double* zRaw, double zSum,
-                        const double* z, const State& st, FlashResult& r) {
+Status flashDerivatives(const SetModel& sm, FlashSpec spec, double s1, double s2, double zSum, const double* z,
+                        const State& st, FlashResult& r) {
   const std::size_t n = sm.comps.size(), m = 2 * n + 3, np = n + 2;
   Region region = Region::TwoPhase;
   if (spec != FlashSpec::PV && spec != FlashSpec::TV) {
@@ -585,7 +600,6 @@ Status flashDerivatives(const SetModel& sm, FlashSpec spec, double s1, double s2
     for (std::size_t j = 0; j < n; ++j) dot += B[i * np + 2 + j] * z[j];
     for (std::size_t k = 0; k < n; ++k) du[i * np + 2 + k] = (B[i * np + 2 + k] - dot) / zSum;
   }
-  (void)zRaw;
   // Outputs: T, P, vf, y, x straight from u; hv(T, y) and hl(T, x) by the chain rule.
   FlashRow rows{n};
   r.columns = np;
@@ -648,16 +662,102 @@ Status checkSpec(FlashSpec spec, double s1, double s2) {
   return fail(kBadSpecification, "unknown flash specification");
 }
 
-Status runFlash(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double s2, const double* z, State& st) {
+Status runFlash(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double s2, const double* z, State& st,
+                Solved* info = nullptr) {
   switch (spec) {
-    case FlashSpec::TP: flashTP(sm, mode, toKelvin(s1), s2, z, st); return {};
-    case FlashSpec::PH: return solveForT(sm, mode, s1, Quantity::Enthalpy, s2, z, st);
-    case FlashSpec::PS: return solveForT(sm, mode, s1, Quantity::Entropy, s2, z, st);
-    case FlashSpec::PV: return solveForT(sm, mode, s1, Quantity::VapourFraction, s2, z, st);
-    case FlashSpec::TV: return solveForP(sm, mode, toKelvin(s1), Quantity::VapourFraction, s2, z, st);
-    case FlashSpec::TH: return solveForP(sm, mode, toKelvin(s1), Quantity::Enthalpy, s2, z, st);
+    case FlashSpec::TP:
+      flashTP(sm, mode, toKelvin(s1), s2, z, st);
+      if (info) *info = Solved{false, st.T, st.P};
+      return {};
+    case FlashSpec::PH: return solveForT(sm, mode, s1, Quantity::Enthalpy, s2, z, st, info);
+    case FlashSpec::PS: return solveForT(sm, mode, s1, Quantity::Entropy, s2, z, st, info);
+    case FlashSpec::PV: return solveForT(sm, mode, s1, Quantity::VapourFraction, s2, z, st, info);
+    case FlashSpec::TV: return solveForP(sm, mode, toKelvin(s1), Quantity::VapourFraction, s2, z, st, info);
+    case FlashSpec::TH: return solveForP(sm, mode, toKelvin(s1), Quantity::Enthalpy, s2, z, st, info);
   }
   return fail(kBadSpecification, "unknown flash specification");
+}
+
+// Derivatives of the three-phase answer: the flash at T, P is differentiated through its
+// own steps (dual numbers, with the implicit-function derivative of each Rachford-Rice
+// root); where T or P is the unknown, dT/dp = -(dg/dp)/(dg/dT) on the specification
+// g(T, p) = 0 that the answer meets.
+Status flash3Derivatives(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double s2, const double* z,
+                         double zSum, const Solved& at, FlashResult& r) {
+  const std::size_t n = sm.comps.size(), np = n + 2;
+  FlashRow3 rows{n};
+  const std::size_t no = rows.count();
+  if (at.mixed)
+    return fail(kSingularDerivatives,
+                "the flash derivatives are not defined where the answer is a mixture of two states at one temperature "
+                "and pressure");
+  const bool unknownT = spec == FlashSpec::PH || spec == FlashSpec::PS || spec == FlashSpec::PV;
+  const bool unknownP = spec == FlashSpec::TV || spec == FlashSpec::TH;
+  Quantity q = Quantity::VapourFraction;
+  if (spec == FlashSpec::PH || spec == FlashSpec::TH) q = Quantity::Enthalpy;
+  if (spec == FlashSpec::PS) q = Quantity::Entropy;
+  const double xi = unknownT ? at.T : -std::log(at.P);
+
+  std::vector<Dual> o(no), zd(n);
+  StateT<Dual> st(n);
+  // dir: -1 the unknown, 0 and 1 the specifications, 2 + j the feed fraction j
+  auto run = [&](int dir, Dual& g) {
+    auto seed = [&](int k) { return dir == k ? 1.0 : 0.0; };
+    for (std::size_t j = 0; j < n; ++j) zd[j] = Dual(z[j], seed(2 + static_cast<int>(j)));
+    Dual T, P;
+    if (spec == FlashSpec::TP) {
+      T = Dual(toKelvin(s1), seed(0));
+      P = Dual(s2, seed(0 + 1));
+    } else if (unknownT) {
+      P = Dual(s1, seed(0));
+      T = Dual(xi, seed(-1));
+    } else {
+      T = Dual(toKelvin(s1), seed(0));
+      P = exp(-Dual(xi, seed(-1)));
+    }
+    flashTP(sm, mode, T, P, static_cast<const Dual*>(zd.data()), st);
+    o[rows.t()] = st.T - kZeroCelsius;
+    o[rows.p()] = st.P;
+    o[rows.vf()] = st.vf;
+    o[rows.lf2()] = st.lf2;
+    for (std::size_t i = 0; i < n; ++i) {
+      o[rows.y(i)] = st.y[i];
+      o[rows.x1(i)] = st.x1[i];
+      o[rows.x2(i)] = st.x2[i];
+    }
+    o[rows.hv()] = mixEnthalpy(sm, false, st.T, st.y.data()) * kKJPerKmolToGJPerKmol;
+    o[rows.hl1()] = mixEnthalpy(sm, true, st.T, st.x1.data()) * kKJPerKmolToGJPerKmol;
+    o[rows.hl2()] = mixEnthalpy(sm, true, st.T, st.x2.data()) * kKJPerKmolToGJPerKmol;
+    g = spec == FlashSpec::TP ? Dual(0.0) : quantityOf(sm, q, st) - Dual(s2, seed(1));
+  };
+  std::vector<double> dxi(no, 0.0), col(no * np, 0.0);
+  double gxi = 0.0;
+  if (unknownT || unknownP) {
+    Dual g;
+    run(-1, g);
+    gxi = g.d;
+    for (std::size_t i = 0; i < no; ++i) dxi[i] = o[i].d;
+    if (!(std::fabs(gxi) > 1e-300) || !std::isfinite(gxi))
+      return fail(kSingularDerivatives, "the flash derivatives are not defined at this state");
+  }
+  for (std::size_t k = 0; k < np; ++k) {
+    Dual g;
+    run(static_cast<int>(k), g);
+    double dk = (unknownT || unknownP) ? -g.d / gxi : 0.0;
+    for (std::size_t i = 0; i < no; ++i) col[i * np + k] = o[i].d + dxi[i] * dk;
+  }
+  r.columns = np;
+  r.jacobian.assign(no * np, 0.0);
+  for (std::size_t i = 0; i < no; ++i) {
+    r.jacobian[i * np + 0] = col[i * np + 0];
+    r.jacobian[i * np + 1] = col[i * np + 1];
+    double dot = 0.0;
+    for (std::size_t j = 0; j < n; ++j) dot += col[i * np + 2 + j] * z[j];
+    for (std::size_t k = 0; k < n; ++k) r.jacobian[i * np + 2 + k] = (col[i * np + 2 + k] - dot) / zSum;
+  }
+  for (double v : r.jacobian)
+    if (!std::isfinite(v)) return fail(kSingularDerivatives, "the flash derivatives are not defined at this state");
+  return {};
 }
 
 void fillResult(const SetModel& sm, const State& st, bool three, FlashResult& r) {
@@ -691,11 +791,12 @@ FlashResult flash2(const ComponentSet& cs, FlashSpec spec, double s1, double s2,
   State st(n);
   if (Status s = runFlash(sm, Mode::TwoPhase, spec, s1, s2, z.data(), st); !s.ok()) return r.status = std::move(s), r;
   fillResult(sm, st, false, r);
-  if (derivs) r.status = flashDerivatives(sm, spec, s1, s2, zRaw.data(), zSum, z.data(), st, r);
+  if (derivs) r.status = flashDerivatives(sm, spec, s1, s2, zSum, z.data(), st, r);
   return r;
 }
 
-FlashResult flash3(const ComponentSet& cs, FlashSpec spec, double s1, double s2, Fractions zIn, ThreePhaseMode mode) {
+FlashResult flash3(const ComponentSet& cs, FlashSpec spec, double s1, double s2, Fractions zIn, ThreePhaseMode mode,
+                   bool derivs) {
   FlashResult r;
   const std::size_t n = cs.size();
   std::vector<double> z(n);
@@ -709,8 +810,10 @@ FlashResult flash3(const ComponentSet& cs, FlashSpec spec, double s1, double s2,
   const SetModel& sm = cs.model();
   State st(n);
   Mode m = mode == ThreePhaseMode::FreeWater ? Mode::FreeWater : Mode::TwoPhase;
-  if (Status s = runFlash(sm, m, spec, s1, s2, z.data(), st); !s.ok()) return r.status = std::move(s), r;
+  Solved at;
+  if (Status s = runFlash(sm, m, spec, s1, s2, z.data(), st, &at); !s.ok()) return r.status = std::move(s), r;
   fillResult(sm, st, true, r);
+  if (derivs) r.status = flash3Derivatives(sm, m, spec, s1, s2, z.data(), zSum, at, r);
   if (mode == ThreePhaseMode::Full) {
     r.x2 = r.x1;
     r.lf2 = 0.0;

@@ -161,8 +161,8 @@ struct FlashResult {
   double h = 0.0, s = 0.0;     // mixture molar enthalpy GJ/kmol and entropy kJ/kmol/K
   int liquidPhases = 1;        // liquid phases present (0 when all vapour)
   std::string note;
-  // With derivatives (two-phase): rows T, P, vf, y[n], x[n], hv, hl (see FlashRow);
-  // columns: first specification, second specification, z[n].
+  // With derivatives: rows T, P, vf, y[n], x[n], hv, hl (FlashRow) for two phases, and
+  // as FlashRow3 for three; columns: first specification, second specification, z[n].
   std::vector<double> jacobian;
   std::size_t columns = 0;
   double d(std::size_t row, std::size_t col) const { return jacobian[row * columns + col]; }
@@ -180,8 +180,27 @@ struct FlashRow {
   std::size_t count() const { return 5 + 2 * n; }
 };
 
+// Rows of the three-phase derivatives; columns as for two phases.
+struct FlashRow3 {
+  std::size_t n;
+  std::size_t t() const { return 0; }
+  std::size_t p() const { return 1; }
+  std::size_t vf() const { return 2; }
+  std::size_t lf2() const { return 3; }
+  std::size_t y(std::size_t i) const { return 4 + i; }
+  std::size_t x1(std::size_t i) const { return 4 + n + i; }
+  std::size_t x2(std::size_t i) const { return 4 + 2 * n + i; }
+  std::size_t hv() const { return 4 + 3 * n; }
+  std::size_t hl1() const { return 5 + 3 * n; }
+  std::size_t hl2() const { return 6 + 3 * n; }
+  std::size_t count() const { return 7 + 3 * n; }
+};
+
+// With derivatives, a failure to form them (status kSingularDerivatives) leaves the
+// values of the answer in place.
 FlashResult flash2(const ComponentSet&, FlashSpec, double spec1, double spec2, Fractions z, bool derivs = false);
-FlashResult flash3(const ComponentSet&, FlashSpec, double spec1, double spec2, Fractions z, ThreePhaseMode mode);
+FlashResult flash3(const ComponentSet&, FlashSpec, double spec1, double spec2, Fractions z, ThreePhaseMode mode,
+                   bool derivs = false);
 
 // Bubble and dew points: PV and TV flashes at vapour fraction 0 and 1.
 FlashResult bubbleTemperature(const ComponentSet&, double pBar, Fractions x, bool derivs = false);
