@@ -74,9 +74,15 @@ TEST(ComponentTable, EveryComponentIsSoundOverTheWholeRange) {
       double above = vapourPressures(cs, toCelsius(tK) + 1e-7).values[0];
       EXPECT_NEAR(below / above, 1.0, 1e-6);
     }
-    // the critical pressure is met within 5 % (30 % for hydrogen, whose fit is cut short)
+    // the critical pressure is met within 5 % (10 % for hydrogen, whose fit ends early)
     double pc = vapourPressures(cs, toCelsius(c.tc)).values[0];
-    EXPECT_NEAR(pc / c.pc, 1.0, std::string(c.name) == "HYDROGEN" ? 0.3 : 0.05);
+    EXPECT_NEAR(pc / c.pc, 1.0, std::string(c.name) == "HYDROGEN" ? 0.1 : 0.05);
+    // a supercritical component is vapour at any pressure of the range
+    if (c.tc < 0.6 * toKelvin(25.0)) {
+      auto f = flash2(cs, FlashSpec::TP, 25.0, 500.0, x);
+      EXPECT_EQ(f.vf, 1.0);
+    }
+    EXPECT_EQ(flash2(cs, FlashSpec::TP, 1995.0, 500.0, x).vf, 1.0);
     for (double t = -214.0; t <= 1995.0; t += 7.0) {
       EXPECT_GT(heatsOfVaporisation(cs, t).values[0], 0.0) << t;
       EXPECT_GT(heatCapacity(cs, Phase::Vapour, t, 1.0, x).value, 0.0) << t;

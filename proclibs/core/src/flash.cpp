@@ -189,7 +189,7 @@ void tp3(const SetModel& sm, const S& T, const S& P, const S* z, StateT<S>& s) {
       double v0 = solveRachfordRice(n, zu.data(), ku.data(), value(zw));
       v = polishRachfordRice(n, z, static_cast<const S*>(K.data()), organic, zw, v0);
     }
-    if (value(zw) / value(v) <= value(kw)) {
+    if (value(zw) / value(v) <= value(kw) || !(value(kw) < 1.0)) {
       s.vf = v;
       const bool all = !(value(v) < 1.0);
       for (std::size_t i = 0; i < n; ++i) {

@@ -29,9 +29,11 @@ inline constexpr double kLnPaToBar = 11.512925464970229;  // ln(1e5)
 struct PureModel {
   const ComponentData* c = nullptr;
   std::string given;  // the name the set was built with
-  // vapour pressure, ln(P/bar) = A + B/T + C ln T + D T^E between tlo and thi,
-  // straight in 1/T outside (slope = d lnP / d(1/T))
-  double vpA, vpB, vpC, vpD, vpE, tlo, thi, lnPlo, lnPhi, slopeLo, slopeHi;
+  // vapour pressure, ln(P/bar) = A + B/T + C ln T + D T^E between tlo and thi;
+  // below tlo straight in 1/T (slope = d lnP / d(1/T)); above thi the heat of
+  // vaporisation rises by hvRise per K, so that ln P keeps rising with T and a
+  // supercritical component ends up in the vapour at any pressure
+  double vpA, vpB, vpC, vpD, vpE, tlo, thi, lnPlo, lnPhi, slopeLo, hvHi, hvRise;
   double h0, s0;       // formation enthalpy kJ/kmol and entropy kJ/kmol/K at 298.15 K
   double hcpLo, hcpHi, scpLo, scpHi;  // Cp integrals helpers at the ends of the Cp range
   double zra;          // Rackett parameter
@@ -55,7 +57,9 @@ S lnPsat(const PureModel& m, const S& T) {
   using std::log;
   using std::pow;
   if (T < m.tlo) return m.lnPlo + m.slopeLo * (1.0 / T - 1.0 / m.tlo);
-  if (T > m.thi) return m.lnPhi + m.slopeHi * (1.0 / T - 1.0 / m.thi);
+  if (T > m.thi)
+    return m.lnPhi + (m.hvHi - m.hvRise * m.thi) / kGasConstant * (1.0 / m.thi - 1.0 / T) +
+           m.hvRise / kGasConstant * log(T / m.thi);
   return m.vpA + m.vpB / T + m.vpC * log(T) + m.vpD * pow(T, m.vpE);
 }
 
@@ -74,7 +78,7 @@ template <class S>
 S heatOfVaporisation(const PureModel& m, const S& T) {
   using std::pow;
   if (T < m.tlo) return S(-kGasConstant * m.slopeLo);
-  if (T > m.thi) return S(-kGasConstant * m.slopeHi);
+  if (T > m.thi) return m.hvHi + m.hvRise * (T - m.thi);
   return kGasConstant * (-m.vpB + m.vpC * T + m.vpE * m.vpD * pow(T, m.vpE + 1.0));
 }
 

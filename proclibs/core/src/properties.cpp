@@ -49,7 +49,9 @@ PureModel derive(const ComponentData& c, std::string given) {
   m.lnPlo = fitLnPsat(m, m.tlo);
   m.lnPhi = fitLnPsat(m, m.thi);
   m.slopeLo = vpSlope(m, m.tlo);
-  m.slopeHi = vpSlope(m, m.thi);
+  m.hvHi = -kGasConstant * vpSlope(m, m.thi);
+  // half the smallest ideal-gas heat capacity: the liquid keeps at least the other half
+  m.hvRise = 0.5 * std::min({cpIdeal(m, kCpTmin), cpIdeal(m, m.thi), cpIdeal(m, kCpTmax)});
 
   m.scpLo = m.s0 + cpPolyIntT(c, kCpTmin) - cpPolyIntT(c, kRefTemperature);
   m.scpHi = m.s0 + cpPolyIntT(c, kCpTmax) - cpPolyIntT(c, kRefTemperature);
