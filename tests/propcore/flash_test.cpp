@@ -491,6 +491,19 @@ TEST(WholeRange, EveryPropertyAndFlashIsFiniteOnACoarseGrid) {
         ASSERT_TRUE(ph.status.ok()) << what << ph.status.message;
         EXPECT_NEAR(ph.t, t, 1e-6 * std::max(1.0, std::fabs(toKelvin(t)))) << what;
       }
+  // each component alone
+  for (const ComponentData& c : componentTable()) {
+    auto pure = ComponentSet::make({c.name}).set;
+    const std::vector<double> one{1.0};
+    for (double t : {-214.0, -100.0, 25.0, 400.0, 1995.0})
+      for (double p : {1e-5, 1.0, 500.0}) {
+        FlashResult f = flash2(pure, FlashSpec::TP, t, p, one, true);
+        ASSERT_TRUE(f.status.ok() && finite(f.jacobian) && std::isfinite(f.h)) << c.name << " " << t << " " << p;
+        FlashResult b = flash2(pure, FlashSpec::PH, p, f.h, one);
+        ASSERT_TRUE(b.status.ok()) << c.name << " " << t << " " << p << b.status.message;
+        EXPECT_NEAR(b.h, f.h, 1e-9 * std::max(1.0, std::fabs(f.h))) << c.name << " " << t << " " << p;
+      }
+  }
   for (double p : {1e-5, 1.0, 500.0})
     for (const auto& z : comps) {
       FlashResult b = bubbleTemperature(cs, p, z), d = dewTemperature(cs, p, z);
