@@ -141,14 +141,19 @@ std::vector<double> acentricFactors(const ComponentSet&);
 // Flashes.
 //
 // Two-phase specifications (first, second value): TP (T, P), PH (P, H), PV (P, vapour
-// fraction), TV (T, vapour fraction), TH (T, H), PS (P, S). Outside the two-phase
-// region the answer is the single phase (vapour fraction 0 or 1) with the composition
-// of the incipient other phase in the other array.
+// fraction), TV (T, vapour fraction), TH (T, H), PS (P, S), in C, bar, GJ/kmol and
+// kJ/kmol/K. Outside the two-phase region the answer is the single phase (vapour
+// fraction 0 or 1) with the composition of the incipient other phase in the other array.
+// A vapour fraction of 0 or 1 with P (or T) gives the bubble or dew point. Where the
+// enthalpy steps at one temperature (a pure component boiling), P-H answers the
+// temperature of the step and splits the phases by the lever rule.
 enum class FlashSpec { TP, PH, PV, TV, TH, PS };
 
-// Three-phase: FreeWater treats water as an immiscible pure second liquid ("DECANT");
-// Full looks for two liquids, and an ideal solution never splits into two, so it answers
-// one liquid (liquidPhases = 1, note says so) with the second liquid empty.
+// Three-phase: FreeWater treats water as an immiscible pure second liquid ("DECANT"):
+// x2 is pure water, the first liquid holds no water, and free water is present when the
+// vapour would otherwise hold water above its vapour pressure. Full looks for two
+// liquids; an ideal solution never splits into two, so it answers one liquid (lf2 = 0,
+// x2 equal to x1) and says so in `note`.
 enum class ThreePhaseMode { FreeWater, Full };
 
 struct FlashResult {
