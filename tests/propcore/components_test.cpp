@@ -62,6 +62,17 @@ TEST(ComponentSet, UnknownOrRepeatedComponentIsAnErrorNamingIt) {
   EXPECT_NE(d.status.message.find("H2O"), std::string::npos);
 }
 
+TEST(ComponentSet, AnEmptySetAnswersErrorsNotCrashes) {
+  ComponentSet none;
+  const std::vector<double> empty;
+  EXPECT_EQ(enthalpy(none, Phase::Liquid, 25.0, 1.0, empty).status.code, kBadComposition);
+  EXPECT_EQ(flash2(none, FlashSpec::TP, 25.0, 1.0, empty).status.code, kBadComposition);
+  EXPECT_EQ(flash3(none, FlashSpec::TP, 25.0, 1.0, empty, ThreePhaseMode::FreeWater).status.code, kBadComposition);
+  EXPECT_TRUE(vapourPressures(none, 25.0).values.empty());
+  EXPECT_EQ(none.waterIndex(), -1);
+  EXPECT_EQ(none.index("water"), -1);
+}
+
 // Every component's vapour pressure is continuous across the ends of its fit, its heat
 // of vaporisation positive and its heat capacities positive over the whole range.
 TEST(ComponentTable, EveryComponentIsSoundOverTheWholeRange) {

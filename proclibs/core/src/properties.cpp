@@ -185,6 +185,11 @@ ComponentSetResult ComponentSet::make(std::initializer_list<std::string_view> na
   return make(std::span<const std::string>(v));
 }
 
+const SetModel& ComponentSet::model() const {
+  static const SetModel empty;
+  return model_ ? *model_ : empty;
+}
+
 std::size_t ComponentSet::size() const { return model_ ? model_->comps.size() : 0; }
 const ComponentData& ComponentSet::data(std::size_t i) const { return *model_->comps[i].c; }
 std::string_view ComponentSet::name(std::size_t i) const { return model_->comps[i].given; }

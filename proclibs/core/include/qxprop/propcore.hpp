@@ -61,11 +61,11 @@ class ComponentSet {
 
   std::size_t size() const;
   bool empty() const { return size() == 0; }
-  const ComponentData& data(std::size_t i) const;
+  const ComponentData& data(std::size_t i) const;  // i < size()
   std::string_view name(std::size_t i) const;   // the name as given
   int index(std::string_view name) const;        // by name or alias; -1 if absent
   int waterIndex() const;                        // -1 if water is not in the set
-  const detail::SetModel& model() const { return *model_; }
+  const detail::SetModel& model() const;        // an empty model for an empty set
 
  private:
   std::shared_ptr<const detail::SetModel> model_;
