@@ -413,6 +413,8 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
     pmin = std::min(pmin, p);
     psum += p;
   }
+  if (!(pmin > 0.0) || !std::isfinite(psum))
+    return fail(kBadSpecification, "the vapour pressures at " + fmt(toCelsius(T)) + " C are too small to find a pressure");
   double lo = -std::log(2.0 * psum), hi = -std::log(0.5 * pmin);
   State sLo(n), sHi(n);
   auto eval = [&](double mlnp, State& s) {
