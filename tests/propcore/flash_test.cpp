@@ -1,4 +1,4 @@
-// Flashes: consistency over a grid, round trips between specifications, derivatives,
+// Flashes: consistency over a grid, round trips between kinds of flash, derivatives,
 // free water, bubble and dew points.
 #include <gtest/gtest.h>
 
@@ -425,10 +425,10 @@ TEST(InvalidInput, FailsWithAStatusAndAMessage) {
       {"negative pressure", [&] { return flash2(cs, FlashSpec::TP, 25, -1.0, good).status; }, kBadState},
       {"below absolute zero", [&] { return heatCapacity(cs, Phase::Liquid, -300, 1, good).status; }, kBadState},
       {"NaN temperature", [&] { return vapourPressures(cs, nan).status; }, kBadState},
-      {"vapour fraction above one", [&] { return flash2(cs, FlashSpec::PV, 1.0, 1.5, good).status; }, kBadSpecification},
-      {"NaN enthalpy", [&] { return flash2(cs, FlashSpec::PH, 1.0, nan, good).status; }, kBadSpecification},
+      {"vapour fraction above one", [&] { return flash2(cs, FlashSpec::PV, 1.0, 1.5, good).status; }, kBadFlashCondition},
+      {"NaN enthalpy", [&] { return flash2(cs, FlashSpec::PH, 1.0, nan, good).status; }, kBadFlashCondition},
       {"feed not summing to one", [&] { return flash3(cs, FlashSpec::TP, 25, 1, std::vector<double>{0.2, 0.2}, ThreePhaseMode::Full).status; }, kBadComposition},
-      {"TH outside two-phase", [&] { return flash2(cs, FlashSpec::TH, 25.0, 10.0, good).status; }, kBadSpecification},
+      {"TH outside two-phase", [&] { return flash2(cs, FlashSpec::TH, 25.0, 10.0, good).status; }, kBadFlashCondition},
   };
   for (const Case& c : cases) {
     Status s = c.call();

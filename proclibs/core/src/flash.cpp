@@ -396,8 +396,8 @@ Status solveForT(const SetModel& sm, Mode mode, double P, Quantity q, double tar
   }
   double gLo, gHi, scale = std::max(1.0, std::fabs(target));
   if (!solveMonotone(lo, hi, target, lowerFlat, upperFlat, scale, eval, sLo, sHi, gLo, gHi))
-    return fail(kBadSpecification, "no temperature between " + fmt(toCelsius(lo)) + " and " + fmt(toCelsius(hi)) +
-                                       " C meets the specification at " + fmt(P) + " bar");
+    return fail(kBadFlashCondition, "no temperature between " + fmt(toCelsius(lo)) + " and " + fmt(toCelsius(hi)) +
+                                       " C meets the flash condition at " + fmt(P) + " bar");
   settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out, info);
   return {};
 }
@@ -414,7 +414,7 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
     psum += p;
   }
   if (!(pmin > 0.0) || !std::isfinite(psum))
-    return fail(kBadSpecification, "the vapour pressures at " + fmt(toCelsius(T)) + " C are too small to find a pressure");
+    return fail(kBadFlashCondition, "the vapour pressures at " + fmt(toCelsius(T)) + " C are too small to find a pressure");
   double lo = -std::log(2.0 * psum), hi = -std::log(0.5 * pmin);
   State sLo(n), sHi(n);
   auto eval = [&](double mlnp, State& s) {
@@ -426,9 +426,9 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
   double gLo, gHi, scale = std::max(1.0, std::fabs(target));
   if (!solveMonotone(lo, hi, target, lowerFlat, upperFlat, scale, eval, sLo, sHi, gLo, gHi)) {
     if (q == Quantity::Enthalpy)
-      return fail(kBadSpecification, "enthalpy " + fmt(target) + " GJ/kmol lies outside the two-phase range at " +
+      return fail(kBadFlashCondition, "enthalpy " + fmt(target) + " GJ/kmol lies outside the two-phase range at " +
                                          fmt(toCelsius(T)) + " C: the pressure is not determined");
-    return fail(kBadSpecification, "no pressure meets the specification at " + fmt(toCelsius(T)) + " C");
+    return fail(kBadFlashCondition, "no pressure meets the flash condition at " + fmt(toCelsius(T)) + " C");
   }
   settle(target, lowerFlat, upperFlat, sLo, sHi, gLo, gHi, out, info);
   return {};
@@ -437,10 +437,10 @@ Status solveForP(const SetModel& sm, Mode mode, double T, Quantity q, double tar
 // ------------------------------------------------------------------------------------
 // Derivatives of the two-phase flash by the implicit-function theorem.
 //
-// Unknowns u = (T, P, vf, y[n], x[n]); parameters (spec1, spec2, z[n]). The equations
+// Unknowns u = (T, P, vf, y[n], x[n]); parameters (the two given values, z[n]). The equations
 // are those of the region the answer lies in: two-phase (mass balances, y = K x,
 // sum y = sum x), liquid (x = z, incipient y) or vapour (y = z, incipient x), and the
-// two specifications.
+// two given flash values.
 
 enum class Region { TwoPhase, Liquid, Vapour };
 
@@ -633,12 +633,12 @@ Status flashDerivatives(const SetModel& sm, FlashSpec spec, double s1, double s2
 
 Status checkSpec(FlashSpec spec, double s1, double s2) {
   auto finite = [](double v, const char* what) -> Status {
-    if (!std::isfinite(v)) return fail(kBadSpecification, std::string(what) + " is not a finite number");
+    if (!std::isfinite(v)) return fail(kBadFlashCondition, std::string(what) + " is not a finite number");
     return {};
   };
   auto vfOk = [](double v) -> Status {
     if (!std::isfinite(v) || v < 0.0 || v > 1.0)
-      return fail(kBadSpecification, "vapour fraction " + fmt(v) + " is outside 0 to 1");
+      return fail(kBadFlashCondition, "vapour fraction " + fmt(v) + " is outside 0 to 1");
     return {};
   };
   switch (spec) {
@@ -661,7 +661,7 @@ Status checkSpec(FlashSpec spec, double s1, double s2) {
       if (Status s = checkPressure(s1); !s.ok()) return s;
       return finite(s2, "entropy");
   }
-  return fail(kBadSpecification, "unknown flash specification");
+  return fail(kBadFlashCondition, "unknown kind of flash");
 }
 
 Status runFlash(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double s2, const double* z, State& st,
@@ -677,12 +677,12 @@ Status runFlash(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double
     case FlashSpec::TV: return solveForP(sm, mode, toKelvin(s1), Quantity::VapourFraction, s2, z, st, info);
     case FlashSpec::TH: return solveForP(sm, mode, toKelvin(s1), Quantity::Enthalpy, s2, z, st, info);
   }
-  return fail(kBadSpecification, "unknown flash specification");
+  return fail(kBadFlashCondition, "unknown kind of flash");
 }
 
 // Derivatives of the three-phase answer: the flash at T, P is differentiated through its
 // own steps (dual numbers, with the implicit-function derivative of each Rachford-Rice
-// root); where T or P is the unknown, dT/dp = -(dg/dp)/(dg/dT) on the specification
+// root); where T or P is the unknown, dT/dp = -(dg/dp)/(dg/dT) on the flash condition
 // g(T, p) = 0 that the answer meets.
 Status flash3Derivatives(const SetModel& sm, Mode mode, FlashSpec spec, double s1, double s2, const double* z,
                          double zSum, const Solved& at, FlashResult& r) {
@@ -702,7 +702,7 @@ Status flash3Derivatives(const SetModel& sm, Mode mode, FlashSpec spec, double s
 
   std::vector<Dual> o(no), zd(n);
   StateT<Dual> st(n);
-  // dir: -1 the unknown, 0 and 1 the specifications, 2 + j the feed fraction j
+  // dir: -1 the unknown, 0 and 1 the two given values, 2 + j the feed fraction j
   auto run = [&](int dir, Dual& g) {
     auto seed = [&](int k) { return dir == k ? 1.0 : 0.0; };
     for (std::size_t j = 0; j < n; ++j) zd[j] = Dual(z[j], seed(2 + static_cast<int>(j)));

@@ -30,7 +30,7 @@ enum StatusCode : int {
   kUnknownComponent = -1,
   kBadComposition = -2,
   kBadState = -3,           // temperature, pressure or fraction out of range
-  kBadSpecification = -4,   // a flash specification that cannot be met
+  kBadFlashCondition = -4,  // flash values that are out of range or cannot be met
   kNoConvergence = -5,
   kSingularDerivatives = -6,
   kUnsupported = -7,
@@ -140,7 +140,7 @@ std::vector<double> acentricFactors(const ComponentSet&);
 // ---------------------------------------------------------------------------------
 // Flashes.
 //
-// Two-phase specifications (first, second value): TP (T, P), PH (P, H), PV (P, vapour
+// Two-phase flashes, given (first, second value): TP (T, P), PH (P, H), PV (P, vapour
 // fraction), TV (T, vapour fraction), TH (T, H), PS (P, S), in C, bar, GJ/kmol and
 // kJ/kmol/K. Outside the two-phase region the answer is the single phase (vapour
 // fraction 0 or 1) with the composition of the incipient other phase in the other array.
@@ -167,7 +167,7 @@ struct FlashResult {
   int liquidPhases = 1;        // liquid phases present (0 when all vapour)
   std::string note;
   // With derivatives: rows T, P, vf, y[n], x[n], hv, hl (FlashRow) for two phases, and
-  // as FlashRow3 for three; columns: first specification, second specification, z[n].
+  // as FlashRow3 for three; columns: first given value, second given value, z[n].
   std::vector<double> jacobian;
   std::size_t columns = 0;
   double d(std::size_t row, std::size_t col) const { return jacobian[row * columns + col]; }
@@ -203,8 +203,8 @@ struct FlashRow3 {
 
 // With derivatives, a failure to form them (status kSingularDerivatives) leaves the
 // values of the answer in place.
-FlashResult flash2(const ComponentSet&, FlashSpec, double spec1, double spec2, Fractions z, bool derivs = false);
-FlashResult flash3(const ComponentSet&, FlashSpec, double spec1, double spec2, Fractions z, ThreePhaseMode mode,
+FlashResult flash2(const ComponentSet&, FlashSpec, double first, double second, Fractions z, bool derivs = false);
+FlashResult flash3(const ComponentSet&, FlashSpec, double first, double second, Fractions z, ThreePhaseMode mode,
                    bool derivs = false);
 
 // Bubble and dew points: PV and TV flashes at vapour fraction 0 and 1.
