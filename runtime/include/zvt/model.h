@@ -1,0 +1,273 @@
+// The runtime's model side: the base of every model, stream, structure and
+// port type, with the equation, pattern and record store that the library's
+// four equation operations feed, and the group bookkeeping they rely on.
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "zvt/containable.h"
+#include "zvt/value.h"
+
+class QX_EquationType;  // the runtime's table of equation descriptors (opaque to the library)
+
+// Operator codes of the symbolic record.
+enum EOp : int {
+  QX_OP_END = 0, QX_OP_ZERO = 1, QX_OP_AND = 5, QX_OP_OR = 6, QX_OP_EQ = 8, QX_OP_GT = 9, QX_OP_LT = 10,
+  QX_OP_GE = 11, QX_OP_LE = 12, QX_OP_NE = 13, QX_OP_NEG = 15, QX_OP_ROUND = 17, QX_OP_TRUNC = 18,
+  QX_OP_ADD = 19, QX_OP_SUB = 20, QX_OP_MUL = 21, QX_OP_DIV = 22, QX_OP_POW = 24, QX_OP_SIN = 26,
+  QX_OP_TANH = 34, QX_OP_SQRT = 35, QX_OP_EXP = 36, QX_OP_LN = 37, QX_OP_LOG10 = 38, QX_OP_ABS = 39,
+  QX_OP_SQUARE = 40, QX_OP_SUM = 44, QX_OP_PROD = 45, QX_OP_MAXSET = 46, QX_OP_MINSET = 47,
+  QX_OP_TIME = 55, QX_OP_DELAY = 57, QX_OP_MAX2 = 98, QX_OP_MIN2 = 99
+};
+
+namespace zvt {
+
+// Result codes of the model operations.
+enum : int {
+  kModelOutOfOrder = -101,  // Residuals before SetUpEquations, Jacobian before JacPattern, ...
+  kModelMissing = -102,     // a missing array element, reference or procedure binding
+  kModelRange = -103,       // a write outside the instance's rows or entries
+  kModelPattern = -104,     // the recorded pattern disagrees with the registration
+  kModelBadRecord = -105,   // a record that cannot be evaluated
+};
+
+// The number of operands of an operator code: 0, 1, 2, or -1 for the set
+// operators (operands up to the end code); -2 for an unknown code.
+int OperatorArity(int code) noexcept;
+// Comparisons and logical operators (their operands take no values).
+bool IsComparisonOperator(int code) noexcept;
+
+// The simulation time in model time units.
+double SimulationTime() noexcept;
+void SetSimulationTime(double t) noexcept;
+
+// One token of a symbolic record, in prefix order.
+struct RecordToken {
+  enum Kind : unsigned char { Op, Var, Index, Real, Integer, Text };
+  Kind kind = Op;
+  int code = 0;          // operator code, integer constant or loop index value
+  double real = 0.0;     // real constant
+  const QX_VarParam* var = nullptr;
+  int text = -1;         // offset of a text constant in the store's text pool
+  int entry = -1;        // the pattern entry it made, or -1
+};
+
+struct RecordedEquation {
+  std::string name;
+  int row = 0;
+  int group = 0;
+  int tokenBegin = 0, tokenEnd = 0;
+  int entryBegin = 0, entryEnd = 0;
+};
+
+struct RecordedCondition {
+  std::string name;
+  int row = 0;
+  int depth = 0;
+  int tokenBegin = 0, tokenEnd = 0;
+};
+
+struct PatternEntry {
+  int row = 0;
+  int column = 0;                     // the store's column of the variable; -1 for a loop index
+  const QX_VarParam* var = nullptr;   // null for a loop index
+  int token = 0;
+};
+
+struct GroupCounts {
+  int group = 0;
+  int rows = 0;
+  int entries = 0;
+  int branches = 0;
+};
+
+// A value while a record is evaluated: a number, or a text for a text
+// constant or a text-valued parameter.
+struct RecordValue {
+  double number = 0.0;
+  const char* text = nullptr;
+};
+
+}  // namespace zvt
+
+// Base of every generated model, stream, structure and port type.
+class QX_ModelType : public QX_Type {
+ public:
+  QX_ModelType() = default;
+  QX_ModelType(const QX_ModelType& other);
+  QX_ModelType& operator=(const QX_ModelType& other);
+  ~QX_ModelType() override;
+
+  // The highest group number handed out so far (process-wide).
+  static int m_stLastGroup;
+
+  // ---- Containment: the members registered with AddProperty.
+  int AddPropertyToContainer(QX_Containable* member) override;
+  int MemberCount() const noexcept { return static_cast<int>(members_.size()); }
+  QX_Containable* Member(int i) const noexcept;
+  QX_Containable* FindMember(const char* name) const noexcept;
+  // The host port type given to a port member right after its registration.
+  virtual void HostPortType(int type) { hostPortType_ = type; }
+  int HostPortTypeValue() const noexcept { return hostPortType_; }
+
+  // ---- The lifecycle operations (the generated types override them).
+  virtual int ExecuteAssignments(int first, int second);
+  virtual int SetUpEquations();
+  virtual int Residuals(double* values, int group, int index);
+  virtual int JacPattern(int*& first, int*& second, QX_EquationType** types);
+  virtual int Jacobian(double* values, int group, int index);
+
+  // ---- Registration (SetUpEquations).
+  void SetGroupLimits(int group);
+  void AddNonZero(QX_VarParam& v);
+  void AddNonZero(QX_IntegerSetIter& it);
+  void AddConditional();
+  int SetLocalEqnCount(int total);
+
+  // ---- Group walk (Residuals, Jacobian).
+  int ContainsGroup(int group) const;
+  void AddEqnsInGroup(int group, int& index) const;
+  void AddNZsandProcsInGroup(int group, int& index);
+  void SetConditionalNZCount(double* values, int& index);
+
+  // ---- The symbolic record (JacPattern).
+  void ResetExpressions();
+  void AddEquation(const char* name, int& count, int group);
+  void AddOp(int code, int row);
+  void AddTerm(QX_VarParam& v, int*& first, int*& second, int row);
+  void AddTerm(QX_IntegerSetIter& it, int*& first, int*& second, int row);
+  void AddTerm(double value, int row);
+  void AddTerm(int value, int row);
+  void AddTerm(const char* text, int row);
+  void AddCondExpress(int row, const char* name, int depth);
+  void EndCondExpress(int row);
+
+  // ---- Checks the library's walkers make on every write.
+  // The index past the instance's rows (entries) in the running evaluation.
+  int ResidualLimit() const noexcept { return resLimit_; }
+  int JacobianLimit() const noexcept { return jacLimit_; }
+  // A fault seen by the store while the library fed it (0: none).
+  int Fault() const noexcept { return fault_; }
+  void ReportFault(int code) noexcept {
+    if (fault_ == 0) fault_ = code;
+  }
+  void ClearFault() noexcept { fault_ = 0; }
+
+  // ---- What the store holds (for the host, the checks and the tests).
+  bool IsSetUp() const noexcept { return setUp_; }
+  bool IsRecorded() const noexcept { return recorded_; }
+  int RowCount() const noexcept { return rows_; }
+  int NonZeroCount() const noexcept { return nonZeros_; }
+  int EntryCount() const noexcept { return static_cast<int>(entries_.size()); }
+  const std::vector<zvt::RecordedEquation>& Equations() const noexcept { return equations_; }
+  const std::vector<zvt::RecordedCondition>& Conditions() const noexcept { return conditions_; }
+  const std::vector<zvt::RecordToken>& Tokens() const noexcept { return tokens_; }
+  const std::vector<zvt::PatternEntry>& Entries() const noexcept { return entries_; }
+  const std::vector<zvt::GroupCounts>& Groups() const noexcept { return groups_; }
+  const std::vector<int>& RegisteredGroups() const noexcept { return setUpGroups_; }
+  const char* TokenText(const zvt::RecordToken& t) const noexcept;
+  // The distinct variables and parameters of the pattern, in column order.
+  const std::vector<const QX_VarParam*>& Columns() const noexcept { return columns_; }
+
+  // Evaluates one recorded equation, or a row (a conditional row through its
+  // recorded conditions), at the current values. kModelBadRecord in *status
+  // when the record cannot be evaluated.
+  double EvaluateEquation(int equation, int* status = nullptr) const;
+  double EvaluateRow(int row, int* status = nullptr) const;
+  // The record of an equation in readable infix form.
+  std::string EquationText(int equation) const;
+  std::string ConditionText(int condition) const;
+
+ private:
+  struct Pending {
+    int code;
+    int remaining;  // operands still to come; -1 for a set operator
+  };
+  zvt::GroupCounts& GroupFor(int group);
+  const zvt::GroupCounts* FindGroup(int group) const noexcept;
+  void OperandDone();
+  void PushToken(const zvt::RecordToken& t);
+  bool EntryAllowed() const noexcept { return !inCondition_ && comparisonDepth_ == 0; }
+  void MakeEntry(const QX_VarParam* var, int row, int*& first, int*& second);
+  zvt::RecordValue Eval(int& pos, int end, int* status) const;
+  double EvalItems(const std::vector<int>& items, int lo, int hi, int* status) const;
+  std::string Infix(int& pos, int end, bool outer) const;
+
+  std::vector<QX_Containable*> members_;
+  int hostPortType_ = 0;
+
+  // Registration.
+  bool setUp_ = false;
+  int rows_ = 0;
+  int nonZeros_ = 0;
+  int currentGroup_ = 0;
+  std::vector<int> setUpGroups_;
+
+  // Record.
+  bool recorded_ = false;
+  std::vector<zvt::RecordToken> tokens_;
+  std::vector<zvt::RecordedEquation> equations_;
+  std::vector<zvt::RecordedCondition> conditions_;
+  std::vector<zvt::PatternEntry> entries_;
+  std::vector<int> branchEnds_;      // entry count at the end of each branch, in record order
+  std::vector<int> branchGroups_;
+  std::vector<int> items_;           // equations (>= 0) and conditions (-1 - index) in record order
+  std::vector<zvt::GroupCounts> groups_;
+  std::string textPool_;
+  std::vector<const QX_VarParam*> columns_;
+  std::unordered_map<const QX_VarParam*, int> columnOf_;
+  std::vector<Pending> pending_;
+  int comparisonDepth_ = 0;
+  bool inCondition_ = false;
+  int currentEquation_ = -1;
+  int currentCondition_ = -1;
+  int* firstLimit_ = nullptr;  // capacity of the caller's pattern arrays (from the registration)
+  int* firstStart_ = nullptr;
+  int lastRecordedRow_ = -1;
+
+  // Evaluation.
+  int resLimit_ = 0;
+  int jacStart_ = 0;
+  int jacLimit_ = 0;
+  int branchCursor_ = 0;
+  int fault_ = 0;
+};
+
+// The system library's bases of the generated types.
+class QX_ModelTypeEx : public QX_ModelType {};
+class QX_ModelTypeEx2 : public QX_ModelTypeEx {};
+
+class QX_GENERICMODEL : public QX_ModelTypeEx2 {
+ public:
+  explicit QX_GENERICMODEL(bool construct = true);
+  void Construct() {}
+  // The model's component list.
+  const QX_SetValue& ComponentList() const noexcept;
+  void SetComponentList(const QX_SetValue& components);
+  bool ContainerDerivesFrom(const char* containerId) const override;
+
+ private:
+  QX_StrSetValue components_;
+};
+
+class QX_GENERICSTREAM : public QX_GENERICMODEL {
+ public:
+  explicit QX_GENERICSTREAM(bool construct = true) : QX_GENERICMODEL(construct) {}
+};
+
+class QX_StructureType : public QX_ModelType {};
+class QX_StructureTypeEx : public QX_StructureType {};
+class QX_GENERICSTRUCTURE : public QX_StructureTypeEx {
+ public:
+  explicit QX_GENERICSTRUCTURE(bool = true) {}
+  void Construct() {}
+};
+
+class QX_PortType : public QX_ModelType {};
+class QX_PortTypeEx : public QX_PortType {};
+class QX_GENERICPORT : public QX_PortTypeEx {
+ public:
+  explicit QX_GENERICPORT(bool = true) {}
+  void Construct() {}
+};

@@ -1,0 +1,409 @@
+#include "zvt/model.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+
+int QX_ModelType::m_stLastGroup = 0;
+
+namespace zvt {
+namespace {
+std::atomic<double> g_time{0.0};
+}
+
+double SimulationTime() noexcept { return g_time.load(); }
+void SetSimulationTime(double t) noexcept { g_time.store(t); }
+
+int OperatorArity(int code) noexcept {
+  switch (code) {
+    case QX_OP_END:
+    case QX_OP_TIME:
+      return 0;
+    case QX_OP_ZERO:
+    case QX_OP_NEG:
+    case QX_OP_ROUND:
+    case QX_OP_TRUNC:
+    case QX_OP_SIN:
+    case QX_OP_TANH:
+    case QX_OP_SQRT:
+    case QX_OP_EXP:
+    case QX_OP_LN:
+    case QX_OP_LOG10:
+    case QX_OP_ABS:
+    case QX_OP_SQUARE:
+      return 1;
+    case QX_OP_AND:
+    case QX_OP_OR:
+    case QX_OP_EQ:
+    case QX_OP_GT:
+    case QX_OP_LT:
+    case QX_OP_GE:
+    case QX_OP_LE:
+    case QX_OP_NE:
+    case QX_OP_ADD:
+    case QX_OP_SUB:
+    case QX_OP_MUL:
+    case QX_OP_DIV:
+    case QX_OP_POW:
+    case QX_OP_DELAY:
+    case QX_OP_MAX2:
+    case QX_OP_MIN2:
+      return 2;
+    case QX_OP_SUM:
+    case QX_OP_PROD:
+    case QX_OP_MAXSET:
+    case QX_OP_MINSET:
+      return -1;
+    default:
+      return -2;
+  }
+}
+
+bool IsComparisonOperator(int code) noexcept {
+  return code == QX_OP_AND || code == QX_OP_OR || (code >= QX_OP_EQ && code <= QX_OP_NE);
+}
+}  // namespace zvt
+
+// ---------------------------------------------------------------------------
+// Construction and containment.
+
+QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Type(other) {}
+
+// A copy evaluates what its source evaluates until it is set up again: the
+// store is state, the members list is identity (each object keeps its own).
+QX_ModelType& QX_ModelType::operator=(const QX_ModelType& other) {
+  if (this == &other) return *this;
+  QX_Type::operator=(other);
+  return *this;
+}
+
+QX_ModelType::~QX_ModelType() = default;
+
+int QX_ModelType::AddPropertyToContainer(QX_Containable* member) {
+  if (!member) return -1;
+  members_.push_back(member);
+  return 0;
+}
+
+QX_Containable* QX_ModelType::Member(int i) const noexcept {
+  return i >= 0 && i < MemberCount() ? members_[static_cast<size_t>(i)] : nullptr;
+}
+
+QX_Containable* QX_ModelType::FindMember(const char* name) const noexcept {
+  for (QX_Containable* m : members_)
+    if (zvt::CompareNoCase(m->Name(), name) == 0) return m;
+  return nullptr;
+}
+
+int QX_ModelType::ExecuteAssignments(int, int) { return 0; }
+
+// ---------------------------------------------------------------------------
+// Registration.
+
+int QX_ModelType::SetUpEquations() {
+  setUp_ = true;
+  recorded_ = false;  // the pattern must be recorded again for the new rows
+  rows_ = 0;
+  nonZeros_ = 0;
+  currentGroup_ = 0;
+  setUpGroups_.clear();
+  return 0;
+}
+
+void QX_ModelType::SetGroupLimits(int group) {
+  currentGroup_ = group;
+  if (group > m_stLastGroup) m_stLastGroup = group;
+  if (std::find(setUpGroups_.begin(), setUpGroups_.end(), group) == setUpGroups_.end())
+    setUpGroups_.push_back(group);
+}
+
+void QX_ModelType::AddNonZero(QX_VarParam&) { ++nonZeros_; }
+void QX_ModelType::AddNonZero(QX_IntegerSetIter&) { ++nonZeros_; }
+
+void QX_ModelType::AddConditional() {
+  if (!recorded_ || equations_.empty()) return;  // registration: the row counts once
+  branchEnds_.push_back(EntryCount());
+  branchGroups_.push_back(equations_.back().group);
+  GroupFor(equations_.back().group).branches++;
+}
+
+int QX_ModelType::SetLocalEqnCount(int total) {
+  rows_ = total;
+  return total;
+}
+
+// ---------------------------------------------------------------------------
+// Group walk.
+
+int QX_ModelType::ContainsGroup(int group) const {
+  if (group == 0) return 1;
+  return std::find(setUpGroups_.begin(), setUpGroups_.end(), group) != setUpGroups_.end() ? 1 : 0;
+}
+
+const zvt::GroupCounts* QX_ModelType::FindGroup(int group) const noexcept {
+  for (const zvt::GroupCounts& g : groups_)
+    if (g.group == group) return &g;
+  return nullptr;
+}
+
+zvt::GroupCounts& QX_ModelType::GroupFor(int group) {
+  for (auto it = groups_.rbegin(); it != groups_.rend(); ++it)
+    if (it->group == group) return *it;
+  groups_.push_back(zvt::GroupCounts{group, 0, 0, 0});
+  return groups_.back();
+}
+
+void QX_ModelType::AddEqnsInGroup(int group, int& index) const {
+  if (const zvt::GroupCounts* g = FindGroup(group)) index += g->rows;
+}
+
+void QX_ModelType::AddNZsandProcsInGroup(int group, int& index) {
+  const zvt::GroupCounts* g = FindGroup(group);
+  if (!g) return;
+  index += g->entries;
+  // The group's branches are skipped with it.
+  int skip = g->branches;
+  while (skip > 0 && branchCursor_ < static_cast<int>(branchEnds_.size()) &&
+         branchGroups_[static_cast<size_t>(branchCursor_)] == group) {
+    ++branchCursor_;
+    --skip;
+  }
+  if (skip != 0) ReportFault(zvt::kModelPattern);
+}
+
+void QX_ModelType::SetConditionalNZCount(double*, int& index) {
+  if (branchCursor_ >= static_cast<int>(branchEnds_.size())) {
+    ReportFault(zvt::kModelPattern);
+    return;
+  }
+  const int end = jacStart_ + branchEnds_[static_cast<size_t>(branchCursor_++)];
+  if (index > end) {
+    ReportFault(zvt::kModelPattern);  // more values written than the branch has entries
+    return;
+  }
+  index = end;
+}
+
+int QX_ModelType::Residuals(double*, int group, int index) {
+  if (!setUp_) return zvt::kModelOutOfOrder;
+  if (group != 0 && !recorded_) return zvt::kModelOutOfOrder;  // rows per group come from the record
+  if (index < 0) return zvt::kModelRange;
+  fault_ = 0;
+  resLimit_ = index + rows_;
+  return index;
+}
+
+int QX_ModelType::Jacobian(double*, int, int index) {
+  if (!setUp_ || !recorded_) return zvt::kModelOutOfOrder;
+  if (index < 0) return zvt::kModelRange;
+  fault_ = 0;
+  jacStart_ = index;
+  jacLimit_ = index + EntryCount();
+  branchCursor_ = 0;
+  return index;
+}
+
+// ---------------------------------------------------------------------------
+// The symbolic record.
+
+void QX_ModelType::ResetExpressions() {
+  recorded_ = setUp_;  // a record without a registration stays unusable
+  tokens_.clear();
+  equations_.clear();
+  conditions_.clear();
+  entries_.clear();
+  branchEnds_.clear();
+  branchGroups_.clear();
+  items_.clear();
+  groups_.clear();
+  textPool_.clear();
+  columns_.clear();
+  columnOf_.clear();
+  pending_.clear();
+  comparisonDepth_ = 0;
+  inCondition_ = false;
+  currentEquation_ = -1;
+  currentCondition_ = -1;
+  firstLimit_ = nullptr;
+  firstStart_ = nullptr;
+  lastRecordedRow_ = -1;
+  fault_ = 0;
+}
+
+int QX_ModelType::JacPattern(int*& first, int*&, QX_EquationType**) {
+  if (!setUp_) return zvt::kModelOutOfOrder;
+  if (!recorded_) ResetExpressions();
+  // The caller's pattern arrays hold one place per registered occurrence.
+  firstStart_ = first;
+  firstLimit_ = first ? first + nonZeros_ : nullptr;
+  return 0;
+}
+
+void QX_ModelType::AddEquation(const char* name, int& count, int group) {
+  zvt::RecordedEquation eq;
+  eq.name = name ? name : "";
+  eq.row = count;
+  eq.group = group;
+  eq.tokenBegin = eq.tokenEnd = static_cast<int>(tokens_.size());
+  eq.entryBegin = eq.entryEnd = EntryCount();
+  zvt::GroupCounts& g = GroupFor(group);
+  if (count != lastRecordedRow_) g.rows++;  // a conditional row's branches share one row
+  lastRecordedRow_ = count;
+  ++count;
+  if (!pending_.empty()) ReportFault(zvt::kModelPattern);  // the previous expression was left open
+  pending_.clear();
+  comparisonDepth_ = 0;
+  inCondition_ = false;
+  currentCondition_ = -1;
+  currentEquation_ = static_cast<int>(equations_.size());
+  items_.push_back(currentEquation_);
+  equations_.push_back(std::move(eq));
+}
+
+void QX_ModelType::OperandDone() {
+  while (!pending_.empty()) {
+    Pending& top = pending_.back();
+    if (top.remaining < 0) return;  // one more element of a set operator
+    if (--top.remaining > 0) return;
+    if (zvt::IsComparisonOperator(top.code)) --comparisonDepth_;
+    pending_.pop_back();
+  }
+}
+
+void QX_ModelType::PushToken(const zvt::RecordToken& t) {
+  tokens_.push_back(t);
+  const int end = static_cast<int>(tokens_.size());
+  if (inCondition_ && currentCondition_ >= 0) conditions_[static_cast<size_t>(currentCondition_)].tokenEnd = end;
+  else if (currentEquation_ >= 0) equations_[static_cast<size_t>(currentEquation_)].tokenEnd = end;
+  else ReportFault(zvt::kModelPattern);  // a token outside any equation
+}
+
+void QX_ModelType::AddOp(int code, int) {
+  const int arity = zvt::OperatorArity(code);
+  if (arity == -2) {
+    ReportFault(zvt::kModelBadRecord);
+    return;
+  }
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Op;
+  t.code = code;
+  PushToken(t);
+  if (code == QX_OP_END) {
+    if (pending_.empty() || pending_.back().remaining != -1) {
+      ReportFault(zvt::kModelBadRecord);
+      return;
+    }
+    pending_.pop_back();
+    OperandDone();
+  } else if (arity == 0) {
+    OperandDone();
+  } else {
+    pending_.push_back(Pending{code, arity});
+    if (zvt::IsComparisonOperator(code)) ++comparisonDepth_;
+  }
+}
+
+void QX_ModelType::MakeEntry(const QX_VarParam* var, int row, int*& first, int*& second) {
+  zvt::PatternEntry e;
+  e.row = row;
+  e.var = var;
+  e.token = static_cast<int>(tokens_.size()) - 1;
+  e.column = -1;
+  if (var) {
+    auto found = columnOf_.find(var);
+    if (found == columnOf_.end()) {
+      e.column = static_cast<int>(columns_.size());
+      columns_.push_back(var);
+      columnOf_.emplace(var, e.column);
+    } else {
+      e.column = found->second;
+    }
+  }
+  if (first && second) {
+    if (firstLimit_ && first >= firstLimit_) {
+      ReportFault(zvt::kModelRange);  // more entries than registered occurrences
+      return;
+    }
+    *first++ = row;
+    *second++ = e.column;
+  }
+  tokens_.back().entry = EntryCount();
+  entries_.push_back(e);
+  if (currentEquation_ >= 0) {
+    zvt::RecordedEquation& eq = equations_[static_cast<size_t>(currentEquation_)];
+    eq.entryEnd = EntryCount();
+    GroupFor(eq.group).entries++;
+  }
+}
+
+void QX_ModelType::AddTerm(QX_VarParam& v, int*& first, int*& second, int row) {
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Var;
+  t.var = &v;
+  PushToken(t);
+  if (EntryAllowed()) MakeEntry(&v, row, first, second);
+  OperandDone();
+}
+
+void QX_ModelType::AddTerm(QX_IntegerSetIter& it, int*& first, int*& second, int row) {
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Index;
+  t.code = it.Current();
+  PushToken(t);
+  if (EntryAllowed()) MakeEntry(nullptr, row, first, second);
+  OperandDone();
+}
+
+void QX_ModelType::AddTerm(double value, int) {
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Real;
+  t.real = value;
+  PushToken(t);
+  OperandDone();
+}
+
+void QX_ModelType::AddTerm(int value, int) {
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Integer;
+  t.code = value;
+  PushToken(t);
+  OperandDone();
+}
+
+void QX_ModelType::AddTerm(const char* text, int) {
+  zvt::RecordToken t;
+  t.kind = zvt::RecordToken::Text;
+  t.text = static_cast<int>(textPool_.size());
+  textPool_.append(text ? text : "");
+  textPool_.push_back('\0');
+  PushToken(t);
+  OperandDone();
+}
+
+void QX_ModelType::AddCondExpress(int row, const char* name, int depth) {
+  if (!pending_.empty()) ReportFault(zvt::kModelPattern);
+  pending_.clear();
+  comparisonDepth_ = 0;
+  zvt::RecordedCondition c;
+  c.name = name ? name : "";
+  c.row = row;
+  c.depth = depth;
+  c.tokenBegin = c.tokenEnd = static_cast<int>(tokens_.size());
+  currentCondition_ = static_cast<int>(conditions_.size());
+  items_.push_back(-1 - currentCondition_);
+  conditions_.push_back(std::move(c));
+  inCondition_ = true;
+}
+
+void QX_ModelType::EndCondExpress(int) {
+  if (!pending_.empty()) ReportFault(zvt::kModelPattern);
+  pending_.clear();
+  comparisonDepth_ = 0;
+  inCondition_ = false;
+  currentCondition_ = -1;
+}
+
+const char* QX_ModelType::TokenText(const zvt::RecordToken& t) const noexcept {
+  if (t.kind != zvt::RecordToken::Text || t.text < 0 || static_cast<size_t>(t.text) >= textPool_.size()) return "";
+  return textPool_.c_str() + t.text;
+}
