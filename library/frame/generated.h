@@ -2,10 +2,10 @@
 //
 // A type declares its members once, as a list
 //
-//   #define MYTYPE_MEMBERS(M)                                                  \
-//     M(GLOBAL, EPS, QX_Global<QX_REALPARAMETER>, nullptr, 0, 0)               \
-//     M(VALUE, FIN, QX_FLOW_MOL, "Total molar flow rate of inlet streams", 0, 0) \
-//     M(ARRAY, ZIN, QX_ARRAY_S<QX_MOLEFRACTION, QX_MOLEFRACTION>, "...", 0, 0)  \
+//   #define MYTYPE_MEMBERS(M) (one line per member, each line continued)
+//     M(GLOBAL, EPS, QX_Global<QX_REALPARAMETER>, nullptr, 0, 0)
+//     M(VALUE, FIN, QX_FLOW_MOL, "Total molar flow rate of inlet streams", 0, 0)
+//     M(PLAIN, ZIN, QX_ARRAY_S<QX_MOLEFRACTION, QX_MOLEFRACTION>, "...", 0, 0)
 //     M(MULTIPORT, IN_F, QX_QX_MIMATERIALPORTRPREV, "Feed (Required; one or more)", 4, 1)
 //
 // (kind, name, class, description or nullptr, direction, host port type),

@@ -11,6 +11,29 @@ namespace {
 std::atomic<double> g_time{0.0};
 }
 
+namespace {
+std::unordered_map<const QX_REALVARIABLE*, QX_REALVARIABLE*>& Derivatives() {
+  static std::unordered_map<const QX_REALVARIABLE*, QX_REALVARIABLE*> map;
+  return map;
+}
+}  // namespace
+
+QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x) {
+  auto& map = Derivatives();
+  auto found = map.find(&x);
+  if (found != map.end()) return found->second;
+  QX_REALVARIABLE* d = new QX_REALVARIABLE(true);
+  if (!d) return nullptr;
+  d->SetName((std::string("$") + x.Name()).c_str());
+  map.emplace(&x, d);
+  return d;
+}
+
+void ReleaseTimeDerivatives() {
+  for (auto& [x, d] : Derivatives()) delete d;
+  Derivatives().clear();
+}
+
 double SimulationTime() noexcept { return g_time.load(); }
 void SetSimulationTime(double t) noexcept { g_time.store(t); }
 
@@ -406,4 +429,20 @@ void QX_ModelType::EndCondExpress(int) {
 const char* QX_ModelType::TokenText(const zvt::RecordToken& t) const noexcept {
   if (t.kind != zvt::RecordToken::Text || t.text < 0 || static_cast<size_t>(t.text) >= textPool_.size()) return "";
   return textPool_.c_str() + t.text;
+}
+
+// ---------------------------------------------------------------------------
+// The system library's generic model.
+
+QX_GENERICMODEL::QX_GENERICMODEL(bool) {}
+
+const QX_SetValue& QX_GENERICMODEL::ComponentList() const noexcept { return components_; }
+
+void QX_GENERICMODEL::SetComponentList(const QX_SetValue& components) {
+  components_.Clear();
+  components_.UnionWith(components);
+}
+
+bool QX_GENERICMODEL::ContainerDerivesFrom(const char* containerId) const {
+  return QX_Type::ContainerDerivesFrom(containerId);
 }

@@ -8,6 +8,7 @@
 
 #include "zvt/containable.h"
 #include "zvt/value.h"
+#include "zvt/variable.h"
 
 class QX_EquationType;  // the runtime's table of equation descriptors (opaque to the library)
 
@@ -37,6 +38,13 @@ enum : int {
 int OperatorArity(int code) noexcept;
 // Comparisons and logical operators (their operands take no values).
 bool IsComparisonOperator(int code) noexcept;
+
+// The time derivative of a variable: a variable of its own whose value the
+// integrator sets; the same object for the life of the variable's address
+// (made on first request; null when it cannot be made).
+QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x);
+// Forgets the derivatives made so far (their objects are released).
+void ReleaseTimeDerivatives();
 
 // The simulation time in model time units.
 double SimulationTime() noexcept;
