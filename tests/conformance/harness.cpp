@@ -39,7 +39,7 @@ std::string Num(double v) {
 
 // The rows of group g in the instance, and its entries.
 void RowsAndEntriesOf(const QX_ModelType& m, int group, std::vector<int>& rows, std::vector<int>& entries) {
-  for (const zvt::RecordedEquation& e : m.Equations()) {
+  for (const zvt::RecordedEquation& e : m.RecordedEquations()) {
     if (e.group != group) continue;
     if (rows.empty() || rows.back() != e.row) rows.push_back(e.row);
     for (int k = e.entryBegin; k < e.entryEnd; ++k) entries.push_back(k);
@@ -326,8 +326,8 @@ std::vector<std::string> TokensOf(const QX_ModelType& m, int begin, int end) {
 }  // namespace
 
 std::vector<std::string> RecordTokens(const QX_ModelType& m, int equation) {
-  if (equation < 0 || equation >= static_cast<int>(m.Equations().size())) return {};
-  const zvt::RecordedEquation& e = m.Equations()[static_cast<size_t>(equation)];
+  if (equation < 0 || equation >= static_cast<int>(m.RecordedEquations().size())) return {};
+  const zvt::RecordedEquation& e = m.RecordedEquations()[static_cast<size_t>(equation)];
   return TokensOf(m, e.tokenBegin, e.tokenEnd);
 }
 
@@ -338,8 +338,8 @@ std::vector<std::string> ConditionTokens(const QX_ModelType& m, int condition) {
 }
 
 int FindEquation(const QX_ModelType& m, const char* name, int occurrence) {
-  for (size_t k = 0; k < m.Equations().size(); ++k)
-    if (m.Equations()[k].name == name && occurrence-- == 0) return static_cast<int>(k);
+  for (size_t k = 0; k < m.RecordedEquations().size(); ++k)
+    if (m.RecordedEquations()[k].name == name && occurrence-- == 0) return static_cast<int>(k);
   return -1;
 }
 

@@ -168,7 +168,7 @@ class QX_ModelType : public QX_Type {
   int RowCount() const noexcept { return rows_; }
   int NonZeroCount() const noexcept { return nonZeros_; }
   int EntryCount() const noexcept { return static_cast<int>(entries_.size()); }
-  const std::vector<zvt::RecordedEquation>& Equations() const noexcept { return equations_; }
+  const std::vector<zvt::RecordedEquation>& RecordedEquations() const noexcept { return equations_; }
   const std::vector<zvt::RecordedCondition>& Conditions() const noexcept { return conditions_; }
   const std::vector<zvt::RecordToken>& Tokens() const noexcept { return tokens_; }
   const std::vector<zvt::PatternEntry>& Entries() const noexcept { return entries_; }
