@@ -141,9 +141,43 @@ class QX_EQTESTDER : public QX_EQTEST {
 class QX_EQPOW : public QX_GENERICMODEL {
   QX_GENERATED_SHAPE(QX_EQPOW, QX_GENERICMODEL, "Model", "EQPOW", EQPOW_MEMBERS)
 
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_GENERICMODEL::ExecuteAssignments(first - 1, second);
+    qx::Assign(A, 1.0, second, first, 1);
+    return result;
+  }
+
   template <class W>
   void Equations(W& w) {
     w.Group(1, [&] { w.Row("QX_Eqn1", Zero(Pow(V(A), V(B)))); });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+// A model holding a sub-model and an array of them: the enclosing
+// instance's assignment to a sub-model's member outranks the sub-model's.
+#define EQHOLDER_MEMBERS(M)                                  \
+  M(VALUE, SUB, QX_EQPOW, "A sub-model", 0, 0)               \
+  M(PLAIN, SUBS, QX_ARRAY_I<QX_EQPOW>, "Sub-models", 0, 0)   \
+  M(PLAIN, SUBSET, QX_INTEGERSET, "Sub-model indices", 0, 0) \
+  M(VALUE, WH, QX_REALVARIABLE, "WH", 0, 0)
+
+class QX_EQHOLDER : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_EQHOLDER, QX_GENERICMODEL, "Model", "EQHOLDER", EQHOLDER_MEMBERS)
+
+  int SetDims() override {
+    SUBS.SetDim(SUBSET.v());
+    return QX_GENERICMODEL::SetDims();
+  }
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_GENERICMODEL::ExecuteAssignments(first - 1, second);
+    qx::Assign(SUB.A, 5.0, second, first, 1);
+    return result;
+  }
+  template <class W>
+  void Equations(W& w) {
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(WH) - V(SUB.A) * V(SUB.B)); });
   }
 
   QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
