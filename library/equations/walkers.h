@@ -212,7 +212,10 @@ int SetUpLevel(Host& host, Level& level, int total, Fn&& equations) {
   level.ownEqns = 0;
   SetUpWalker<Host> w(host, level.groupBase, total);
   equations(w);
-  if (w.status) return w.status;
+  if (w.status) {
+    host.InvalidateSetUp();
+    return w.status;
+  }
   level.ownEqns = w.total - total;
   // Groups keep their numbers even when left without rows.
   if (level.groupBase + w.maxGroup > Host::m_stLastGroup) Host::m_stLastGroup = level.groupBase + w.maxGroup;
@@ -237,9 +240,14 @@ int RecordLevel(Host& host, Level& level, int*& first, int*& second, int count, 
   const int before = host.EntryCount();
   RecordWalker<Host> w(host, level.groupBase, first, second, count);
   equations(w);
-  if (w.status) return w.status;
+  int status = w.status ? w.status : host.Fault();
+  // The record must describe the rows that the registration counted.
+  if (status == 0 && w.count - count != level.ownEqns) status = zvt::kModelPattern;
+  if (status) {
+    host.InvalidateRecord();
+    return status;
+  }
   level.ownEntries = host.EntryCount() - before;
-  if (host.Fault()) return host.Fault();
   return w.count;
 }
 

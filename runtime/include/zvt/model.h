@@ -161,6 +161,9 @@ class QX_ModelType : public QX_Type {
     if (fault_ == 0) fault_ = code;
   }
   void ClearFault() noexcept { fault_ = 0; }
+  // A failed registration or recording leaves nothing to evaluate.
+  void InvalidateSetUp() noexcept { setUp_ = recorded_ = false; }
+  void InvalidateRecord() noexcept { recorded_ = false; }
 
   // ---- What the store holds (for the host, the checks and the tests).
   bool IsSetUp() const noexcept { return setUp_; }
