@@ -4,12 +4,7 @@
 
 #include <cstring>
 
-#if __has_include("frame/wqprint.h")
 #include "frame/wqprint.h"
-#else
-// The library's message routine (arguments by address).
-extern "C" int WqPrint(int code, const char* format, ...) __attribute__((weak));
-#endif
 
 namespace qxproc {
 
@@ -17,7 +12,7 @@ const void* ModuleAnchor() noexcept { return reinterpret_cast<const void*>(&Modu
 
 namespace {
 void Say(int code, const char* text) {
-  if (&WqPrint != nullptr) WqPrint(code, "%s", text);
+  WqPrint(code, "%s", text);
 }
 }  // namespace
 
@@ -104,7 +99,6 @@ const ProcedureClassInfo* FindProcedureClass(const char* name) noexcept {
 }  // namespace qxproc
 
 #define QX_PROC(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES) \
-  NAME::~NAME() = default;                                                              \
   template class QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT>;
 #include "procedures/procedure_classes.def"
 #undef QX_PROC

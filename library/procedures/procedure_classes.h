@@ -50,7 +50,7 @@ const ProcedureClassInfo* ProcedureClasses(int& count) noexcept;
 
 #define QX_PROC_LIST(...) __VA_ARGS__
 
-#define QX_PROC(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)                   \
+#define QX_PROCEDURE_CLASS(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)        \
   class NAME : public QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT> {           \
    public:                                                                                                    \
     using Template = QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT>;             \
@@ -61,7 +61,7 @@ const ProcedureClassInfo* ProcedureClasses(int& count) noexcept;
     NAME(bool mode, int n, QX_COMPONENTLISTNAME* list = nullptr) : m_list(list) { this->SetMode(mode, n); }   \
     NAME(const NAME&) = default;                                                                              \
     NAME& operator=(const NAME&) = default;                                                                   \
-    ~NAME() override;                                                                                         \
+    ~NAME() override = default;                                                                               \
     static bool IsVariableInput(int i) noexcept { return i >= 0 && i < (NIN) && bIsVar[i]; }                  \
     static int Dimensions(int i) noexcept { return nDims[i]; }                                                \
     static int Type(int i) noexcept { return iTypes[i]; }                                                     \
@@ -87,7 +87,10 @@ const ProcedureClassInfo* ProcedureClasses(int& count) noexcept;
                                                                                                               \
    private:                                                                                                   \
     QX_COMPONENTLISTNAME* m_list;                                                                             \
-  };                                                                                                          \
+  };
+
+#define QX_PROC(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)                  \
+  QX_PROCEDURE_CLASS(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)              \
   extern template class QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT>;
 #include "procedures/procedure_classes.def"
 #undef QX_PROC
