@@ -77,6 +77,16 @@ struct SetUpWalker : WalkBase<Host> {
     otherwise();
     this->host.AddConditional();
   }
+  // A procedure call: a local object, bound once, adds its rows and non-zeros.
+  template <class Proc, class Bind>
+  void Call(int, const char*, Bind&& bind) {
+    if (this->status) return;
+    Proc proc(true, 0);
+    bind(proc);
+    const int nz = proc.NZAndEqnContribution(&this->host, this->base + this->k, total);
+    if (nz < 0) this->Fail(nz);
+    else this->host.AddProcNonZeros(nz);
+  }
 };
 
 // Residuals of the requested group (0: all), at their places in the
@@ -114,6 +124,22 @@ struct ResidualWalker : WalkBase<Host> {
     if (cond.Value() != 0.0) then();
     else otherwise();
   }
+  // A procedure call: the binding recorded for this site writes its rows.
+  template <class Proc, class Bind>
+  void Call(int id, const char*, Bind&&) {
+    if (this->status) return;
+    zvt::ProcedureCall call;
+    if (this->host.FindProcedureCall(index + 1, id, &call) < 0 || !call.binding) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + call.rows > this->host.ResidualLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = call.binding->Residuals(values, index);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // The symbolic record and the pattern.
@@ -150,6 +176,20 @@ struct RecordWalker : WalkBase<Host> {
     otherwise();
     this->host.AddConditional();
     --depth;
+  }
+  // A procedure call: the object, bound in both passes, records one
+  // equation per output element; the runtime holds it from then on.
+  template <class Proc, class Bind>
+  void Call(int id, const char* name, Bind&& bind) {
+    if (this->status) return;
+    Proc* proc = new Proc(false, 0);
+    bind(*proc);
+    proc->LastArgument();
+    bind(*proc);
+    proc->LastArgument();
+    const int r = proc->CreateEquationsAndSetGroup(this->base + this->k, id, first, second, count, &this->host, name, 0);
+    proc->Release();
+    if (r < 0) this->Fail(r);
   }
 };
 
@@ -199,6 +239,24 @@ struct DerivativeWalker : WalkBase<Host> {
     otherwise();
     this->host.SetConditionalNZCount(values, index);
     active = saved;
+  }
+  // A procedure call: the next recorded call writes its entries.
+  template <class Proc, class Bind>
+  void Call(int, const char*, Bind&&) {
+    if (this->status) return;
+    zvt::ProcedureCall call;
+    if (this->host.FindProcedureCall(0, 0, &call) < 0) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!call.binding) return;  // a call without outputs has no entries
+    if (!values || index < 0 || index + call.entries > this->host.JacobianLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    if (!active) return;  // SetConditionalNZCount accounts for an unwritten branch
+    const int r = call.binding->Jacobian(values, index);
+    if (r < 0) this->Fail(r);
   }
 };
 

@@ -190,7 +190,11 @@ Result CheckRecords(Subject& s) {
   const auto& inst = d.Instances();
   for (size_t n = 0; n < inst.size(); ++n) {
     QX_ModelType* m = inst[n];
+    std::vector<char> procedureRow(static_cast<size_t>(m->RowCount()), 0);
+    for (const zvt::RecordedEquation& e : m->RecordedEquations())
+      if (e.procedure && e.row >= 0 && e.row < m->RowCount()) procedureRow[static_cast<size_t>(e.row)] = 1;
     for (int row = 0; row < m->RowCount(); ++row) {
+      if (procedureRow[static_cast<size_t>(row)]) continue;  // the routine's rows have no expression
       int status = 0;
       const double v = m->EvaluateRow(row, &status);
       const double want = r[static_cast<size_t>(d.RowStart(static_cast<int>(n)) + row)];

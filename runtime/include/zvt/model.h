@@ -4,9 +4,11 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "zvt/containable.h"
+#include "zvt/procedure_iface.h"
 #include "zvt/value.h"
 #include "zvt/variable.h"
 
@@ -39,13 +41,6 @@ int OperatorArity(int code) noexcept;
 // Comparisons and logical operators (their operands take no values).
 bool IsComparisonOperator(int code) noexcept;
 
-// The time derivative of a variable: a variable of its own whose value the
-// integrator sets; the same object for the life of the variable's address
-// (made on first request; null when it cannot be made).
-QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x);
-// Forgets the derivatives made so far (their objects are released).
-void ReleaseTimeDerivatives();
-
 // The simulation time in model time units.
 double SimulationTime() noexcept;
 void SetSimulationTime(double t) noexcept;
@@ -65,6 +60,8 @@ struct RecordedEquation {
   std::string name;
   int row = 0;
   int group = 0;
+  ProcedureBinding* procedure = nullptr;  // the call of a procedure equation (no expression of its own)
+  int element = 0;                        // its output element, from 1
   int tokenBegin = 0, tokenEnd = 0;
   int entryBegin = 0, entryEnd = 0;
 };
@@ -81,6 +78,16 @@ struct PatternEntry {
   int column = 0;                     // the store's column of the variable; -1 for a loop index
   const QX_VarParam* var = nullptr;   // null for a loop index
   int token = 0;
+};
+
+// A procedure call as the record holds it: its rows and entries.
+struct ProcedureCall {
+  ProcedureBinding* binding = nullptr;  // null: a call that yields no equation
+  int group = 0;
+  int id = 0;          // the call site's number
+  int firstRow = 0;
+  int rows = 0;
+  int entries = 0;
 };
 
 struct GroupCounts {
@@ -100,7 +107,7 @@ struct RecordValue {
 }  // namespace zvt
 
 // Base of every generated model, stream, structure and port type.
-class QX_ModelType : public QX_Type {
+class QX_ModelType : public QX_Type, public zvt::ProcedureHost {
  public:
   QX_ModelType() = default;
   QX_ModelType(const QX_ModelType& other);
@@ -119,6 +126,12 @@ class QX_ModelType : public QX_Type {
   virtual void HostPortType(int type) { hostPortType_ = type; }
   int HostPortTypeValue() const noexcept { return hostPortType_; }
 
+  // The time derivative of a variable as this instance's equations use it:
+  // a variable of its own, named "$" and the variable's name, whose value
+  // the integrator sets; made on the first request (null when it cannot be
+  // made) and kept for the life of the instance.
+  QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x);
+
   // ---- The lifecycle operations (the generated types override them).
   virtual int ExecuteAssignments(int first, int second);
   virtual int SetUpEquations();
@@ -127,8 +140,10 @@ class QX_ModelType : public QX_Type {
   virtual int Jacobian(double* values, int group, int index);
 
   // ---- Registration (SetUpEquations).
-  void SetGroupLimits(int group);
-  void AddNonZero(QX_VarParam& v);
+  void SetGroupLimits(int group) override;
+  void AddNonZero(QX_VarParam& v) override;
+  // The non-zeros a procedure call site adds (its NZAndEqnContribution).
+  void AddProcNonZeros(int count);
   void AddNonZero(QX_IntegerSetIter& it);
   void AddConditional();
   int SetLocalEqnCount(int total);
@@ -143,13 +158,42 @@ class QX_ModelType : public QX_Type {
   void ResetExpressions();
   void AddEquation(const char* name, int& count, int group);
   void AddOp(int code, int row);
-  void AddTerm(QX_VarParam& v, int*& first, int*& second, int row);
+  void AddTerm(QX_VarParam& v, int*& first, int*& second, int row) override;
   void AddTerm(QX_IntegerSetIter& it, int*& first, int*& second, int row);
   void AddTerm(double value, int row);
   void AddTerm(int value, int row);
   void AddTerm(const char* text, int row);
   void AddCondExpress(int row, const char* name, int depth);
   void EndCondExpress(int row);
+
+  // ---- Procedure equations (the procedure mechanism records them).
+  void AddEquation(QX_ProcedureEquationType* equation, int& count, int group) override;
+  void AddProcExpression(zvt::ProcedureBinding* binding, int element, int row, const char* name) override;
+  void AddProcCall(zvt::ProcedureBinding* binding, int group) override;
+  // The call recorded for a call site: with index > 0 the call of site `id`
+  // whose first row stands at index - 1 in the running Residuals; with (0, 0)
+  // the next call in record order of the running Jacobian. Null when there
+  // is none (or it yields no equation).
+  zvt::ProcedureBinding* ProcedureEquation(int index, int id);
+  // The same, with the call's rows and entries; kModelMissing when no call
+  // was recorded there.
+  int FindProcedureCall(int index, int id, zvt::ProcedureCall* call);
+  const std::vector<zvt::ProcedureCall>& ProcedureCalls() const noexcept { return calls_; }
+  int ProcedureNonZeros() const noexcept { return procNonZeros_; }
+
+  // ---- Bound members, as the procedure bindings read and write them.
+  double Real(const QX_VarParam& member) const override;
+  int Integer(const QX_VarParam& member) const override;
+  const char* String(const QX_VarParam& member) const override;
+  double LowerBound(const QX_VarParam& member) const override;
+  double UpperBound(const QX_VarParam& member) const override;
+  bool IsSolverVariable(const QX_VarParam& member) const override;
+  bool IsDefaultAssignment(const QX_VarParam& member) const override;
+  int SetReal(QX_VarParam& member, double value, bool assign) override;
+  int SetString(QX_VarParam& member, const char* text, bool assign) override;
+  void InputChanged(QX_VarParam&) override {}
+  int ComponentCount(const QX_COMPONENTLISTNAME*) const override { return 0; }
+  const char* ComponentName(const QX_COMPONENTLISTNAME*, int) const override { return nullptr; }
 
   // ---- Checks the library's walkers make on every write.
   // The index past the instance's rows (entries) in the running evaluation.
@@ -188,6 +232,7 @@ class QX_ModelType : public QX_Type {
   double EvaluateRow(int row, int* status = nullptr) const;
   // The record of an equation in readable infix form.
   std::string EquationText(int equation) const;
+  void ReleaseProcedures() noexcept;
   std::string ConditionText(int condition) const;
 
  private:
@@ -206,6 +251,7 @@ class QX_ModelType : public QX_Type {
   std::string Infix(int& pos, int end, bool outer) const;
 
   std::vector<QX_Containable*> members_;
+  std::vector<std::pair<const QX_REALVARIABLE*, QX_REALVARIABLE*>> derivatives_;
   int hostPortType_ = 0;
 
   // Registration.
@@ -227,6 +273,12 @@ class QX_ModelType : public QX_Type {
   std::vector<zvt::GroupCounts> groups_;
   std::string textPool_;
   std::vector<const QX_VarParam*> columns_;
+  std::vector<QX_ProcedureEquationType*> procEquations_;  // owned
+  std::vector<zvt::ProcedureCall> calls_;                  // one reference held on each binding
+  std::vector<int> callGroups_;
+  int procNonZeros_ = 0;
+  int procCursor_ = 0;
+  int resStart_ = 0;
   std::unordered_map<const QX_VarParam*, int> columnOf_;
   std::vector<Pending> pending_;
   int comparisonDepth_ = 0;
