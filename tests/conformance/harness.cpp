@@ -1,5 +1,7 @@
 #include "conformance/harness.h"
 
+#include <dlfcn.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -345,6 +347,16 @@ int FindEquation(const QX_ModelType& m, const char* name, int occurrence) {
   for (size_t k = 0; k < m.RecordedEquations().size(); ++k)
     if (m.RecordedEquations()[k].name == name && occurrence-- == 0) return static_cast<int>(k);
   return -1;
+}
+
+std::function<QX_ModelType*()> FactoryByName(const char* typeName) {
+  const std::string symbol = std::string(typeName ? typeName : "") + "Factory";
+  void* address = dlsym(RTLD_DEFAULT, symbol.c_str());
+  if (!address) return {};
+  using Factory = void* (*)();
+  const Factory factory = reinterpret_cast<Factory>(address);
+  // Every factory answers an instance of a type derived from the model base.
+  return [factory]() { return static_cast<QX_ModelType*>(factory()); };
 }
 
 std::vector<std::string> Tokens(const char* text) {
