@@ -87,6 +87,12 @@ struct SetUpWalker : WalkBase<Host> {
     if (nz < 0) this->Fail(nz);
     else this->host.AddProcNonZeros(nz);
   }
+  // An internal connection: the runtime's record owns its rows.
+  void Connect(QX_Type& connection, QX_Type& from, QX_Type& to, const char*) {
+    if (this->status) return;
+    const int r = this->host.Connection(connection, from, to, this->base + this->k, total);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // Residuals of the requested group (0: all), at their places in the
@@ -140,6 +146,20 @@ struct ResidualWalker : WalkBase<Host> {
     const int r = call.binding->Residuals(values, index);
     if (r < 0) this->Fail(r);
   }
+  void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(group);
+    if (!c) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + c->RowCount() > this->host.ResidualLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = c->Residuals(index, values);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // The symbolic record and the pattern.
@@ -189,6 +209,12 @@ struct RecordWalker : WalkBase<Host> {
     proc->LastArgument();
     const int r = proc->CreateEquationsAndSetGroup(this->base + this->k, id, first, second, count, &this->host, name, 0);
     proc->Release();
+    if (r < 0) this->Fail(r);
+  }
+  void Connect(QX_Type& connection, QX_Type& from, QX_Type& to, const char* label) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(connection, from, to, this->base + this->k);
+    const int r = c ? c->AddEquations(&this->host, first, second, count, label) : zvt::kModelMissing;
     if (r < 0) this->Fail(r);
   }
 };
@@ -256,6 +282,20 @@ struct DerivativeWalker : WalkBase<Host> {
     }
     if (!active) return;  // SetConditionalNZCount accounts for an unwritten branch
     const int r = call.binding->Jacobian(values, index);
+    if (r < 0) this->Fail(r);
+  }
+  void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(group);
+    if (!c) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + c->EntryCount() > this->host.JacobianLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = c->Jacobian(index, values);
     if (r < 0) this->Fail(r);
   }
 };

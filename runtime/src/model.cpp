@@ -70,18 +70,19 @@ bool IsComparisonOperator(int code) noexcept {
 // ---------------------------------------------------------------------------
 // Construction and containment.
 
-QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Type(other) {}
+QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Container(other) {}
 
 // A copy evaluates what its source evaluates until it is set up again: the
 // store is state, the members list is identity (each object keeps its own).
 QX_ModelType& QX_ModelType::operator=(const QX_ModelType& other) {
   if (this == &other) return *this;
-  QX_Type::operator=(other);
+  QX_Container::operator=(other);
   return *this;
 }
 
 QX_ModelType::~QX_ModelType() {
   ReleaseProcedures();
+  for (QX_Connection* c : connections_) delete c;
   for (auto& d : derivatives_) delete d.second;
 }
 
@@ -124,6 +125,8 @@ int QX_ModelType::SetUpEquations() {
   procNonZeros_ = 0;
   currentGroup_ = 0;
   setUpGroups_.clear();
+  for (QX_Connection* c : connections_) delete c;
+  connections_.clear();
   return 0;
 }
 
@@ -216,6 +219,7 @@ int QX_ModelType::Residuals(double*, int group, int index) {
   fault_ = 0;
   resStart_ = index;
   resLimit_ = index + rows_;
+  connectionCursor_ = 0;
   return index;
 }
 
@@ -227,6 +231,7 @@ int QX_ModelType::Jacobian(double*, int, int index) {
   jacLimit_ = index + EntryCount();
   branchCursor_ = 0;
   procCursor_ = 0;
+  connectionCursor_ = 0;
   return index;
 }
 

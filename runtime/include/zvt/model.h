@@ -106,8 +106,49 @@ struct RecordValue {
 
 }  // namespace zvt
 
+class QX_Set;
+class QX_ModelType;
+
+// A type that holds members: models, streams, structures, ports.
+class QX_Container : public QX_Type {
+ public:
+  // Gives an internal index set its value. The assignments run this twice,
+  // pass 0 before and pass 1 after their other statements, so that a set
+  // computed from other members sees their final values; each pass applies
+  // the value (ranked like any other assignment). 0, or a negative code.
+  int InitialiseInternalIndexSet(QX_Set& set, QX_Value* value, int pass);
+};
+
+// An internal connection between two members of a model's sub-models (two
+// ports, or a multiport's connection and a port): one row per real variable
+// that both sides hold under the same name (array elements by index),
+// source minus destination.
+class QX_Connection {
+ public:
+  QX_Connection(QX_Type* connection, QX_Type* from, QX_Type* to, int group);
+  int Group() const noexcept { return group_; }
+  QX_Type* ConnectionMember() const noexcept { return connection_; }
+  QX_Type* From() const noexcept { return from_; }
+  QX_Type* To() const noexcept { return to_; }
+  int RowCount() const noexcept { return static_cast<int>(pairs_.size()); }
+  int EntryCount() const noexcept { return 2 * RowCount(); }
+  // Records the rows under the label (AddEquation, AddOp, two AddTerm each).
+  int AddEquations(QX_ModelType* model, int*& first, int*& second, int& count, const char* label);
+  // Writes the rows (entries) from values[index] on and advances index.
+  int Residuals(int& index, double* values);
+  int Jacobian(int& index, double* values);
+
+ private:
+  void Pair(QX_Type* from, QX_Type* to);
+  QX_Type* connection_;
+  QX_Type* from_;
+  QX_Type* to_;
+  int group_;
+  std::vector<std::pair<QX_REALVARIABLE*, QX_REALVARIABLE*>> pairs_;
+};
+
 // Base of every generated model, stream, structure and port type.
-class QX_ModelType : public QX_Type, public zvt::ProcedureHost {
+class QX_ModelType : public QX_Container, public zvt::ProcedureHost {
  public:
   QX_ModelType() = default;
   QX_ModelType(const QX_ModelType& other);
@@ -180,6 +221,21 @@ class QX_ModelType : public QX_Type, public zvt::ProcedureHost {
   int FindProcedureCall(int index, int id, zvt::ProcedureCall* call);
   const std::vector<zvt::ProcedureCall>& ProcedureCalls() const noexcept { return calls_; }
   int ProcedureNonZeros() const noexcept { return procNonZeros_; }
+
+  // ---- Internal connections between members of sub-models.
+  // Declared by the assignments (statement n, ranked by b and a).
+  int Connection(int b, int a, int n, QX_Type& connection, QX_Type& from, QX_Type& to);
+  // Registered by SetUpEquations: opens the group for the connection's rows
+  // and adds their number to count; 0 or a negative code.
+  int Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group, int& count);
+  // Recorded by JacPattern: the record whose AddEquations records the rows
+  // (null when the connection was not registered).
+  QX_Connection* Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group);
+  // Evaluated by Residuals and Jacobian: the record whose rows come next, in
+  // registration order (with a group: the next one of that group); null
+  // when there is none.
+  QX_Connection* Connection(int group);
+  const std::vector<QX_Connection*>& Connections() const noexcept { return connections_; }
 
   // ---- Bound members, as the procedure bindings read and write them.
   double Real(const QX_VarParam& member) const override;
@@ -274,6 +330,8 @@ class QX_ModelType : public QX_Type, public zvt::ProcedureHost {
   std::string textPool_;
   std::vector<const QX_VarParam*> columns_;
   std::vector<QX_ProcedureEquationType*> procEquations_;  // owned
+  std::vector<QX_Connection*> connections_;               // owned, registration order
+  int connectionCursor_ = 0;
   std::vector<zvt::ProcedureCall> calls_;                  // one reference held on each binding
   std::vector<int> callGroups_;
   int procNonZeros_ = 0;
@@ -321,6 +379,17 @@ class QX_GENERICSTREAM : public QX_GENERICMODEL {
 
 class QX_StructureType : public QX_ModelType {};
 class QX_StructureTypeEx : public QX_StructureType {};
+// The system library's connection type: the object that stands for one
+// internal connection of a model.
+class QX_GENERICCONNECTION : public QX_ModelTypeEx2 {};
+class QX_CONNECTION : public QX_GENERICCONNECTION {
+ public:
+  explicit QX_CONNECTION(bool = true) {}
+  static const char* QX_ContainerId() { return "Model CONNECTION\tV7.0"; }
+  const char* QX_DefaultDESCRIPTION() const override { return QX_ContainerId(); }
+  bool ContainerDerivesFrom(const char* id) const override;
+};
+
 class QX_GENERICSTRUCTURE : public QX_StructureTypeEx {
  public:
   explicit QX_GENERICSTRUCTURE(bool = true) {}
