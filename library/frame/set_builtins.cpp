@@ -9,8 +9,9 @@ namespace {
 // 0 when there are none; values beyond int clamp to its limits.
 int TextToInt(const char* text) {
   if (!text) return 0;
-  errno = 0;
+  const int saved = errno;
   long v = std::strtol(text, nullptr, 10);
+  errno = saved;
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);
@@ -24,6 +25,10 @@ int SetSize(const WQValue& value) { return value.SetSize(); }
 int ElementInSet(const char* element, const WQValue& set) { return set >= element; }
 
 int ElementInSet(int element, const WQValue& set) { return set >= element; }
+
+int ElementInSet(const char* element, const QX_SetValue& set) { return set.Contains(element) ? 1 : 0; }
+
+int ElementInSet(int element, const QX_SetValue& set) { return set.Contains(element) ? 1 : 0; }
 
 int IntegerFromValue(const WQValue& value) {
   const int type = value.ValueType();

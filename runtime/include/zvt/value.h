@@ -93,6 +93,8 @@ class QX_IntSetValue : public QX_SetValue {
 class QX_StringSetIter {
  public:
   explicit QX_StringSetIter(const QX_SetValue& set) noexcept : set_(&set) {}
+  // The iterator refers to the set: never to a temporary.
+  explicit QX_StringSetIter(const QX_SetValue&& set) = delete;
   bool Next() noexcept { return ++pos_ < set_->Size() && set_->IsStringSet(); }
   const char* Current() const noexcept { return set_->StringAt(pos_); }
   const char* operator*() const noexcept { return Current(); }
@@ -107,6 +109,7 @@ class QX_StringSetIter {
 class QX_IntegerSetIter {
  public:
   explicit QX_IntegerSetIter(const QX_SetValue& set) noexcept : set_(&set) {}
+  explicit QX_IntegerSetIter(const QX_SetValue&& set) = delete;
   bool Next() noexcept { return ++pos_ < set_->Size() && !set_->IsStringSet(); }
   int Current() const noexcept { return set_->IntegerAt(pos_); }
   int operator*() const noexcept { return Current(); }
@@ -119,7 +122,7 @@ class QX_IntegerSetIter {
 };
 
 // One value handed to the runtime: a real, integer, logical, text, set or
-// specification code. An assignment's value carries its rank: the source b
+// SPEC code. An assignment's value carries its rank: the source b
 // (the depth of the assigning instance below the top-level instance, 0 for
 // the top), the level a (the class level within that instance; a derived
 // level passes a - 1 to its base) and the statement number n. The two-
@@ -146,7 +149,7 @@ class QX_Value {
   QX_Value& operator=(const QX_Value&) = default;
 
   ValueKind Kind() const noexcept { return kind_; }
-  // Real: the real, or an integer / specification code as a real.
+  // Real: the real, or an integer / SPEC code as a real.
   double Real() const noexcept;
   // Integer: the integer or code; a logical as 0 / 1; a real truncated.
   int Integer() const noexcept;
