@@ -3,9 +3,9 @@
 // inputs from the argument buffer at the offsets they are given and write
 // their outputs (and, on a derivative call, the derivatives) back.
 //
-// What the ideal model cannot compute honestly (solid phases, polymer
-// segments, non-conventional solids, pH, most property sets) fails with a
-// status and a reason.
+// What the ideal model cannot compute honestly (solid phases,
+// non-conventional solids, pH, most property sets) fails with a status and a
+// reason.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -136,14 +136,11 @@ int WaterProperty(const Args& a, ScalarFn fn, double* d, int type) {
   return 0;
 }
 
-// Polymer variants (T, P, x, ZMOM, SFLOW[s], SMOM): without polymer present
-// the conventional mixture's value; segment properties are not in the model.
+// Polymer variants (T, P, x, ZMOM, SFLOW[s], SMOM): the attributes describe
+// the polymer components of the list, and the ideal property model has none
+// (a list naming one is refused when its component set is made), so the
+// value is the conventional mixture's and the attributes have no effect.
 int PolymerProperty(const Args& a, ScalarFn fn, qxprop::Phase phase) {
-  const int s = a.inDims[1];
-  bool polymer = a.In(3) != 0.0 || a.In(5) != 0.0;
-  const double* seg = a.InArray(4);
-  for (int i = 0; i < s; ++i) polymer = polymer || seg[i] != 0.0;
-  if (polymer) return Fail(kFailData, "polymer segment properties are not available in the ideal property model");
   return PhaseProperty(a, fn, phase, 0.0, nullptr, QXPROC_CALL_RESIDUAL);
 }
 
