@@ -7,6 +7,11 @@
 #include "loader.h"
 #include "zvt/host.h"
 
+namespace qxhost {
+CLI::App* AddProcCommand(CLI::App& app);
+int RunProcCommand(const LoadedLibrary& lib);
+}  // namespace qxhost
+
 namespace {
 
 // Prints the library's messages on the terminal.
@@ -53,6 +58,7 @@ int main(int argc, char** argv) {
   std::string libraryPath = qxhost::DefaultLibraryPath();
   app.add_option("--library", libraryPath, "path of the model library");
   auto* info = app.add_subcommand("info", "the library's handshake and its exported factories");
+  auto* proc = qxhost::AddProcCommand(app);
   CLI11_PARSE(app, argc, argv);
 
   auto lib = qxhost::LoadLibrary(libraryPath);
@@ -61,6 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Handshake(lib) != 0) return 1;
+  if (*proc) return qxhost::RunProcCommand(lib);
   (void)info;
   return ReportFactories(lib) == 0 ? 0 : 1;
 }
