@@ -7,6 +7,11 @@
 #include "loader.h"
 #include "zvt/host.h"
 
+namespace qxhost {
+CLI::App* AddProcCommand(CLI::App& app);
+int RunProcCommand(const LoadedLibrary& lib);
+}  // namespace qxhost
+
 namespace {
 
 // Prints the library's messages on the terminal.
@@ -60,6 +65,7 @@ int main(int argc, char** argv) {
   std::string typeName;
   auto* types = app.add_subcommand("types", "variable and parameter types with their defaults, or one type");
   types->add_option("name", typeName, "a type, shown with its base chain");
+  auto* proc = qxhost::AddProcCommand(app);
   CLI11_PARSE(app, argc, argv);
 
   auto lib = qxhost::LoadLibrary(libraryPath);
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
   }
   if (Handshake(lib) != 0) return 1;
   if (*types) return qxhost::RunTypesCommand(lib, typeName);
+  if (*proc) return qxhost::RunProcCommand(lib);
   (void)info;
   return ReportFactories(lib) == 0 ? 0 : 1;
 }

@@ -1,0 +1,62 @@
+// The runtime's instance driver: walks a top-level instance and every
+// instance it contains (sub-models, ports, array elements, replaceable
+// members), binds references, and runs the lifecycle operations on each in
+// a fixed order. Each instance gets its own range of rows and of pattern
+// entries in the driver's arrays.
+#pragma once
+#include <vector>
+
+#include "zvt/flowsheet.h"
+#include "zvt/model.h"
+
+namespace zvt {
+
+class InstanceDriver {
+ public:
+  InstanceDriver(Flowsheet& flowsheet, QX_ModelType& top);
+
+  // The steps, in the order the runtime runs them. Each answers 0 or the
+  // first negative code of an instance (the remaining instances are not run).
+  int Bind();
+  int SetDims();
+  int ExecuteAssignments();
+  int SetUpEquations();
+  int JacPattern();
+  // All of the above in order.
+  int Prepare();
+
+  // Evaluation over every instance, into arrays of RowCount() and
+  // EntryCount() places; group 0 evaluates every group.
+  int Residuals(double* values, int group);
+  int Jacobian(double* values, int group);
+
+  int RowCount() const noexcept { return rows_; }
+  int EntryCount() const noexcept { return entries_; }
+  const std::vector<QX_ModelType*>& Instances() const noexcept { return instances_; }
+  // The instance's first row and first entry.
+  int RowStart(int instance) const noexcept { return rowStart_[static_cast<size_t>(instance)]; }
+  int EntryStart(int instance) const noexcept { return entryStart_[static_cast<size_t>(instance)]; }
+  // The pattern (row and column per entry) of an instance, as JacPattern wrote it.
+  const std::vector<int>& PatternRows(int instance) const noexcept { return patternRows_[static_cast<size_t>(instance)]; }
+  const std::vector<int>& PatternColumns(int instance) const noexcept {
+    return patternColumns_[static_cast<size_t>(instance)];
+  }
+
+ private:
+  void Collect();
+  void CollectFrom(QX_ModelType* instance, QX_ModelType* holder, int depth);
+
+  Flowsheet& flowsheet_;
+  QX_ModelType& top_;
+  std::vector<QX_ModelType*> instances_;
+  std::vector<QX_ModelType*> holders_;
+  std::vector<int> depths_;
+  std::vector<int> rowStart_;
+  std::vector<int> entryStart_;
+  std::vector<std::vector<int>> patternRows_;
+  std::vector<std::vector<int>> patternColumns_;
+  int rows_ = 0;
+  int entries_ = 0;
+};
+
+}  // namespace zvt

@@ -1,0 +1,187 @@
+// A small model type written in the equation layer, used by the tests and
+// the benchmark: every operator code and term kind, a loop over a set, a
+// condition on a parameter, nested conditionals on variables, set
+// reductions, a loop index used as a value, and a derived type.
+#pragma once
+#include "equations/walkers.h"
+#include "frame/arrays.h"
+#include "frame/generated.h"
+#include "zvt/runtime.h"
+
+namespace qxtest {
+using namespace qx::eq;
+
+#define EQTEST_MEMBERS(M)                                            \
+  M(GLOBAL, EPS, QX_Global<QX_REALPARAMETER>, nullptr, 0, 0)         \
+  M(VALUE, NC, QX_INTEGERPARAMETER, nullptr, 0, 0)                   \
+  M(VALUE, PDRIVEN, QX_LOGICALPARAMETER, "Model is pressure driven", 0, 0) \
+  M(VALUE, OPT, QX_STRINGPARAMETER, "An option", 0, 0)               \
+  M(VALUE, K, QX_REALPARAMETER, "A coefficient", 0, 0)               \
+  M(VALUE, A, QX_REALVARIABLE, "A", 0, 0)                            \
+  M(VALUE, B, QX_REALVARIABLE, "B", 0, 0)                            \
+  M(VALUE, C, QX_REALVARIABLE, "C", 0, 0)                            \
+  M(VALUE, DD, QX_REALVARIABLE, "D", 0, 0)                           \
+  M(VALUE, F, QX_REALVARIABLE, "F", 0, 0)                            \
+  M(VALUE, H, QX_REALVARIABLE, "H", 0, 0)                            \
+  M(VALUE, COMPS, QX_STRINGSET, "Components", 0, 0)                  \
+  M(PLAIN, NSET, QX_INTEGERSET, "Points", 0, 0)                      \
+  M(PLAIN, X, QX_ARRAY_S<QX_REALVARIABLE>, "X over the components", 0, 0) \
+  M(PLAIN, Y, QX_ARRAY_I<QX_REALVARIABLE>, "Y over the points", 0, 0)
+
+class QX_EQTEST : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_EQTEST, QX_GENERICMODEL, "Model", "EQTEST", EQTEST_MEMBERS)
+
+  int SetDims() override {
+    X.SetDim(COMPS.v());
+    Y.SetDim(NSET.v());
+    return QX_GENERICMODEL::SetDims();
+  }
+
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_GENERICMODEL::ExecuteAssignments(first - 1, second);
+    if (QX_REALPARAMETER* eps = EPS.Get()) qx::Assign(*eps, 1e-5, second, first, 1);
+    qx::Assign(PDRIVEN, false, second, first, 2);
+    qx::Assign(NC, COMPS.v().Size(), second, first, 3);
+    qx::AssignSpec(A, zvt::kSpecFixed, second, first, 4);
+    return result;
+  }
+
+  // Set reductions: each one's expression (NameExpr, used in the equations)
+  // and its method under the type's own name.
+  auto Sigma100Expr() { return Sum(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)) * V(B); }); }
+  auto Min200Expr() { return MinOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Max300Expr() { return MaxOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Prod400Expr() { return Prod(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Sigma600Expr() { return SumI(NSET.v(), [this](QX_IntegerSetIter& i) { return I(i) * V(Y.At(*i)); }); }
+  double Sigma100() { return Sigma100Expr().Value(); }
+  double Min200(int k, double v) { return Extremum(Min200Expr(), k, v); }
+  double Max300(int k, double v) { return Extremum(Max300Expr(), k, v); }
+  double Prod400(int k) { return Prod400Expr().Fold(k); }
+  QX_SetValue UnionFn500() {
+    return UnionOf<QX_StringSetIter>(COMPS.v(), [](QX_StringSetIter& c) {
+      QX_StrSetValue s;
+      s.Add(*c);
+      return s;
+    });
+  }
+
+  template <class W>
+  void Equations(W& w) {
+    w.Group(1, [&] {
+      if (!PDRIVEN.Logical()) {
+        for (QX_StringSetIter c(COMPS.v()); c.Next();) w.Row("QX_Eqn1", V(X.At(*c)) - V(A) * (V(B) + 1));
+      }
+    });
+    w.Group(2, [&] { w.Row("QX_Eqn2", (V(A) - V(B)) / (V(C) - V(B))); });
+    w.Group(3, [&] {
+      w.Row("QX_Eqn3", Zero(Sin(V(A)) + Tanh(V(B)) * Sqrt(V(C)) - Exp(V(DD)) / Ln(V(C)) + Log10(V(C)) -
+                            Abs(V(F)) + Square(V(H))));
+    });
+    w.Group(4, [&] { w.Row("QX_Eqn4", V(DD) - (-V(A) + Round(V(B)) * Trunc(V(C)))); });
+    w.Group(5, [&] { w.Row("QX_Eqn5", V(F) - Pow(V(A), 2.0) - Pow(V(C), V(B))); });
+    w.Group(6, [&] { w.Row("QX_Eqn6", V(H) - Max(V(A), V(B)) - Min(V(C), V(DD))); });
+    w.Group(7, [&] {
+      w.Row("QX_Eqn7", V(A) - Sigma100Expr());
+      w.Row("QX_Eqn8", V(B) - Min200Expr());
+      w.Row("QX_Eqn9", V(C) - Max300Expr());
+      w.Row("QX_Eqn10", V(DD) - Prod400Expr());
+    });
+    w.Group(8, [&] {
+      for (QX_IntegerSetIter i(NSET.v()); i.Next();) w.Row("QX_Eqn11", V(Y.At(*i)) - I(i) * V(K));
+      w.Row("QX_Eqn12", V(F) - (V(A) > G(EPS)) * V(B) - ((V(A) < V(B)) || ((V(C) >= V(DD)) && (V(C) <= V(DD)))) -
+                            (V(A) == V(B)) + (V(A) != V(C)) - Delay(V(C), Time()) + Sigma600Expr());
+    });
+    w.Group(9, [&] {
+      // IF 13 on variables holding IF 14 in its THEN branch; IF 15 on a
+      // parameter uses its number up and is never recorded.
+      w.If("QX_If13", V(A) > V(B),
+           [&] {
+             w.If("QX_If14", V(C) > V(DD), [&] { w.Row("QX_Eqn13", V(F) - V(A)); },
+                  [&] { w.Row("QX_Eqn14", V(F) - V(B) * V(NC)); });
+           },
+           [&] { w.Row("QX_Eqn15", V(F) - V(C)); });
+    });
+    w.Group(10, [&] {
+      for (QX_StringSetIter c(COMPS.v()); c.Next();) {
+        w.If("QX_If16", V(F) > G(EPS) && V(OPT) == T("Yes"), [&] { w.Row("QX_Eqn16", V(F) * V(X.At(*c)) - Sigma100Expr()); },
+             [&] { w.Row("QX_Eqn17", V(NC) * V(X.At(*c)) - V(A)); });
+      }
+    });
+    w.Group(11, [&] { w.Row("QX_Eqn18", V(H) - D(*this, A) * 3600 / V(K)); });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+// A derived type: the base's rows come first, its own groups follow.
+#define EQTESTDER_MEMBERS(M) M(VALUE, Z, QX_REALVARIABLE, "Z", 0, 0)
+
+class QX_EQTESTDER : public QX_EQTEST {
+  QX_GENERATED_SHAPE(QX_EQTESTDER, QX_EQTEST, "Model", "EQTESTDER", EQTESTDER_MEMBERS)
+
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_EQTEST::ExecuteAssignments(first - 1, second);
+    qx::Assign(PDRIVEN, true, second, first, 1);
+    return result;
+  }
+
+  template <class W>
+  void Equations(W& w) {
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(Z) - V(A) * V(B)); });
+    w.Group(2, [&] { w.Row("QX_Eqn2", Zero(V(Z) - Sigma100Expr())); });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_EQTEST);
+};
+
+// One power row, for the power rule's special cases.
+#define EQPOW_MEMBERS(M)                    \
+  M(VALUE, A, QX_REALVARIABLE, "Base", 0, 0) \
+  M(VALUE, B, QX_REALVARIABLE, "Exponent", 0, 0)
+
+class QX_EQPOW : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_EQPOW, QX_GENERICMODEL, "Model", "EQPOW", EQPOW_MEMBERS)
+
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_GENERICMODEL::ExecuteAssignments(first - 1, second);
+    qx::Assign(A, 1.0, second, first, 1);
+    return result;
+  }
+
+  template <class W>
+  void Equations(W& w) {
+    w.Group(1, [&] { w.Row("QX_Eqn1", Zero(Pow(V(A), V(B)))); });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+// A model holding a sub-model and an array of them: the enclosing
+// instance's assignment to a sub-model's member outranks the sub-model's.
+#define EQHOLDER_MEMBERS(M)                                  \
+  M(VALUE, SUB, QX_EQPOW, "A sub-model", 0, 0)               \
+  M(PLAIN, SUBS, QX_ARRAY_I<QX_EQPOW>, "Sub-models", 0, 0)   \
+  M(PLAIN, SUBSET, QX_INTEGERSET, "Sub-model indices", 0, 0) \
+  M(VALUE, WH, QX_REALVARIABLE, "WH", 0, 0)
+
+class QX_EQHOLDER : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_EQHOLDER, QX_GENERICMODEL, "Model", "EQHOLDER", EQHOLDER_MEMBERS)
+
+  int SetDims() override {
+    SUBS.SetDim(SUBSET.v());
+    return QX_GENERICMODEL::SetDims();
+  }
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_GENERICMODEL::ExecuteAssignments(first - 1, second);
+    qx::Assign(SUB.A, 5.0, second, first, 1);
+    return result;
+  }
+  template <class W>
+  void Equations(W& w) {
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(WH) - V(SUB.A) * V(SUB.B)); });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+}  // namespace qxtest
