@@ -222,6 +222,34 @@ TEST_F(SumFixture, AlwaysCallAndComponentList) {
   EXPECT_EQ(first, "WATER");
 }
 
+// A copy owns its own buffer: it evaluates alone, and destroying it leaves
+// the source whole.
+TEST_F(SumFixture, CopiesOwnTheirBlocks) {
+  FakeList list{{"WATER"}};
+  TProc_SUM* p = Register<TProc_SUM>(host, Args(), CL(list));
+  ASSERT_NE(p, nullptr);
+  double res[1];
+  int index = 0;
+  ASSERT_EQ(p->Residuals(res, index), 0);
+  {
+    TProc_SUM copy(*p);
+    EXPECT_EQ(copy.ComponentListName(), CL(list));
+    EXPECT_NE(copy.Buffer(), p->Buffer());
+    EXPECT_EQ(copy.RefCount(), 1);
+    r.value = 3.5;
+    double other[1];
+    index = 0;
+    EXPECT_EQ(copy.Residuals(other, index), 0);
+    EXPECT_DOUBLE_EQ(other[0], 100.0 - 18.5);
+    TProc_SUM assigned(true, 0);
+    assigned = copy;
+    EXPECT_EQ(assigned.ComponentListName(), CL(list));
+  }
+  index = 0;
+  EXPECT_EQ(p->Residuals(res, index), 0);
+  EXPECT_DOUBLE_EQ(res[0], 100.0 - 18.5);
+}
+
 TEST_F(SumFixture, EvaluationBeforeRegistrationIsRefused) {
   TProc_SUM p(false, 0);
   Bind(p, Args());
