@@ -125,8 +125,9 @@ int RunProcCommand(const LoadedLibrary& lib) {
   std::map<int, std::string> given;
   for (const std::string& in : g_inputs) {
     const auto eq = in.find('=');
+    const std::string number = eq == std::string::npos ? std::string() : in.substr(0, eq);
     char* end = nullptr;
-    const long k = eq == std::string::npos ? 0 : std::strtol(in.substr(0, eq).c_str(), &end, 10);
+    const long k = number.empty() ? 0 : std::strtol(number.c_str(), &end, 10);
     if (eq == std::string::npos || !end || *end != '\0' || k < 1 || k > info->nIn) {
       std::fprintf(stderr, "qxhost: input \"%s\" is not N=VALUE with N from 1 to %d\n", in.c_str(), info->nIn);
       return 2;

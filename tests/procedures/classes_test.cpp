@@ -274,6 +274,56 @@ TEST(ProcedureClasses, RoutineDerivativesMatchDifferences) {
   }
 }
 
+// The argument buffer of the classes' shapes: where the outputs start, its
+// size, and the equations and non-zeros a binding yields.
+TEST(ProcedureClasses, BufferLayouts) {
+  struct Case {
+    const char* cls;
+    std::vector<std::string> comps;
+    std::vector<In> args;
+    std::size_t outputStart, units;
+    std::size_t equations, terms;
+  };
+  const Case cases[] = {
+      {"QXProc_PENTH_MOL_LIQ", kWE, {S(25), S(1), Z({0.5, 0.5})}, 4, 5, 1, 5},
+      {"QXProc_PENTH_MOL_WAT", kWE, {S(25), S(1)}, 2, 3, 1, 3},
+      {"QXProc_PENTH_MOL_LIQP", kWE, {S(25), S(1), Z({0.5, 0.5}), S(0), Z({0}), S(0)}, 7, 8, 1, 8},
+      {"QXProc_PENTH_MOL_LIQP", kWE, {S(25), S(1), Z({0.5, 0.5}), S(0), Z({}), S(0)}, 6, 7, 1, 7},
+      {"QXProc_PENTH_MASS_NCSOLID",
+       {"WATER"},
+       {S(25), S(1), Z({1.0}), Z2(0, 4), Z2(0, 7), Z2(0, 3), Z2(0, 20)},
+       3,
+       4,
+       1,
+       4},
+      {"QXProc_PENTH_MASS_NCSOLID",
+       {"WATER"},
+       {S(25), S(1), Z({1.0}), Z2(2, 4), Z2(0, 7), Z2(1, 3), Z2(0, 20)},
+       3 + 8 + 3,
+       4 + 8 + 3,
+       1,
+       4 + 8 + 3},
+      {"QXProc_PPROPZ", kWE, {Txt("SG"), Z({0.5, 0.5})}, 7, 8, 1, 3},
+      {"QXProc_PPROPZPPCT", kWE, {Txt("D1160T"), Z({0.5, 0.5}), S(1), S(50)}, 9, 10, 1, 5},
+      {"QXProc_PTRUECMPVLS", kWE, {S(25), S(1), Z({0.5, 0.5})}, 4, 13, 9, 9 * 5},
+      {"QXProc_PMOLWEIGHT", {}, {Z({})}, 0, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    Bound b(c.cls, c.comps, c.args);
+    ASSERT_NE(b.proc, nullptr);
+    EXPECT_EQ(b.proc->OutputStart(), c.outputStart);
+    EXPECT_EQ(b.proc->BufferUnits(), c.units);
+    EXPECT_EQ(b.host.equations.size(), c.equations);
+    EXPECT_EQ(b.host.terms.size(), c.terms);
+    // Every input value counts (a text constant too): one derivative per pair.
+    int constants = 0;
+    for (const In& a : c.args) constants += a.kind == In::Text ? 1 : 0;
+    EXPECT_EQ(b.proc->InputValueCount(), static_cast<int>(b.inputs.size()) + constants);
+    EXPECT_EQ(b.proc->RoutineDerivativeCount(), b.proc->OutputElementCount() * b.proc->InputValueCount());
+  }
+}
+
 // Two classes answering the same entry point keep their own caches.
 TEST(ProcedureClasses, SameEntryOwnCaches) {
   Bound a("QXProc_PGIBBS_MOL_SOL", kWE, {S(25.0), S(1.01325), Z({0.5, 0.5})});

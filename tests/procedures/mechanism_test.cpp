@@ -38,6 +38,8 @@ QX_PROCEDURE_CLASS(TProc_NAN, "WQ55IF_tnan", "QxTestRoutines", 1, 1, 0, F, 2, QX
 QX_PROCEDURE_CLASS(TProc_NOLIB, "WQ55IF_tfail", "QxNoSuchLibrary", 1, 1, 0, F, 2, QX0, (1), (0, 0), (4, 4))
 QX_PROCEDURE_CLASS(TProc_NOENTRY, "WQ55IF_nothere", "QxTestRoutines", 1, 1, 0, F, 2, QX0, (1), (0, 0), (4, 4))
 QX_PROCEDURE_CLASS(TProc_BADNAME, "WQ55IF_tfail", "../lib/QxTestRoutines", 1, 1, 0, F, 2, QX0, (1), (0, 0), (4, 4))
+QX_PROCEDURE_CLASS(TProc_PUTBACK, "WQ55IF_tputback", "QxTestRoutines", 4, 1, 1, F, 2, QXW, (1, 1, 0, 1),
+                   (0, 0, 0, 1, 0), (2, 2, 5, 5, 4))
 QX_PROCEDURE_CLASS(TProc_STRC, "WQ55IF_tsum", "QxTestRoutines", 1, 1, 1, C, 2, QX0, (0), (1, 0), (5, 4))
 
 namespace {
@@ -220,6 +222,34 @@ TEST_F(SumFixture, AlwaysCallAndComponentList) {
   std::string first;
   EXPECT_EQ(Lib().Components(first), 2);
   EXPECT_EQ(first, "WATER");
+}
+
+// A copy owns its own buffer: it evaluates alone, and destroying it leaves
+// the source whole.
+TEST_F(SumFixture, CopiesOwnTheirBlocks) {
+  FakeList list{{"WATER"}};
+  TProc_SUM* p = Register<TProc_SUM>(host, Args(), CL(list));
+  ASSERT_NE(p, nullptr);
+  double res[1];
+  int index = 0;
+  ASSERT_EQ(p->Residuals(res, index), 0);
+  {
+    TProc_SUM copy(*p);
+    EXPECT_EQ(copy.ComponentListName(), CL(list));
+    EXPECT_NE(copy.Buffer(), p->Buffer());
+    EXPECT_EQ(copy.RefCount(), 1);
+    r.value = 3.5;
+    double other[1];
+    index = 0;
+    EXPECT_EQ(copy.Residuals(other, index), 0);
+    EXPECT_DOUBLE_EQ(other[0], 100.0 - 18.5);
+    TProc_SUM assigned(true, 0);
+    assigned = copy;
+    EXPECT_EQ(assigned.ComponentListName(), CL(list));
+  }
+  index = 0;
+  EXPECT_EQ(p->Residuals(res, index), 0);
+  EXPECT_DOUBLE_EQ(res[0], 100.0 - 18.5);
 }
 
 TEST_F(SumFixture, EvaluationBeforeRegistrationIsRefused) {
@@ -454,6 +484,47 @@ TEST(ProcedureCall, WriteBack) {
   EXPECT_EQ(p->Residuals(res, index), 0);
   EXPECT_EQ(x.value, 9.0);
   EXPECT_TRUE(host.changed.empty());
+}
+
+// Write-back of integers and texts: a constant takes no element, a read-only
+// text takes its element without a write, a blank slot writes nothing but
+// keeps the pairing of the slots after it.
+TEST(ProcedureCall, WriteBackOfIntegersAndTexts) {
+  FakeHost host;
+  FakeVar n, ro, t1, t2, t3, f;
+  n.integer = 2;
+  n.value = 2.0;
+  ro.text = "NAME";
+  t1.text = "one";
+  t2.text = "two";
+  t3.text = "three";
+  TProc_PUTBACK* p = Register<TProc_PUTBACK>(host, {V(n), I(4), V(ro), A({3}, {&t1, &t2, &t3}), V(f)});
+  ASSERT_NE(p, nullptr);
+  double res[1];
+  int index = 0;
+  EXPECT_EQ(p->Residuals(res, index), 0);
+  EXPECT_EQ(n.value, 7.0);
+  EXPECT_EQ(n.integer, 7);
+  EXPECT_EQ(ro.text, "NAME");
+  EXPECT_EQ(t1.text, "ABC");
+  EXPECT_EQ(t2.text, "two");
+  EXPECT_EQ(t3.text, "XYZ");
+  EXPECT_EQ(host.changed, (std::vector<FakeVar*>{&n, &t1, &t3}));
+}
+
+// A constant input has no column, but uses up its derivative value.
+TEST(ProcedureCall, RoutineDerivativesPastAConstant) {
+  FakeHost host;
+  FakeVar x, z1, f1, f2;
+  x.value = 3.0;
+  TProc_QUAD* p = Register<TProc_QUAD>(host, {V(x), R(2.0), A({1}, {&z1}), V(f1), V(f2)});
+  ASSERT_NE(p, nullptr);
+  double jac[6];
+  int index = 0;
+  EXPECT_EQ(p->Jacobian(jac, index), 0);
+  EXPECT_EQ(index, 6);
+  const double expected[6] = {1.0, -6.0, -1.0, 1.0, -2.0, 0.0};
+  for (int k = 0; k < 6; ++k) EXPECT_DOUBLE_EQ(jac[k], expected[k]) << k;
 }
 
 TEST(ProcedureCall, PreAndPostCalls) {

@@ -143,6 +143,27 @@ void WQ55IF_twrite(double* in, const int*, double* out, const int*, const int* i
   *ifail = 0;
 }
 
+// Inputs: a variable integer, an integer constant, a read-only text and a
+// variable text array of three. Writes back 7 into the integer, "ABC" into
+// text 1, blanks into text 2 and "XYZ" into text 3, and scribbles over the
+// read-only text; output 1.
+void WQ55IF_tputback(double* in, const int* inDims, double* out, const int*, const int* inOff, const int* outOff,
+                     int* ifail, int*, double*, int*, double*, const int*, const int*, const int* type) {
+  Record(*type);
+  const int seven = 7;
+  std::memcpy(&in[inOff[0] - QXPROC_BASE_INDEX], &seven, sizeof seven);
+  char* ro = reinterpret_cast<char*>(&in[inOff[2] - QXPROC_BASE_INDEX]);
+  std::memcpy(ro, "BAD", 3);
+  char* texts = reinterpret_cast<char*>(&in[inOff[3] - QXPROC_BASE_INDEX]);
+  if (inDims[0] == 3) {
+    std::memset(texts, ' ', 3 * QXPROC_STRING_SLOT);
+    std::memcpy(texts, "ABC", 3);
+    std::memcpy(texts + 2 * QXPROC_STRING_SLOT, "XYZ", 3);
+  }
+  *Out(out, outOff, 0) = 1.0;
+  *ifail = 0;
+}
+
 // Input x; fails (status 3, with a reason) when x < 0, else answers x.
 void WQ55IF_tfail(double* in, const int*, double* out, const int*, const int* inOff, const int* outOff, int* ifail,
                   int*, double*, int*, double*, const int*, const int*, const int* type) {
