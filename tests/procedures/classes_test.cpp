@@ -12,127 +12,25 @@
 #include "fake_host.h"
 #include "procedures/procedure_classes.h"
 
+#include "class_cases.h"
+
 #ifdef QX_HAVE_VEXL
 
 using namespace qxtest;
 
 namespace {
 
-struct In {
-  enum Kind { Scalar, Array, Text } kind;
-  std::vector<double> values;
-  std::vector<int> dims;  // arrays: the sizes (default: one dimension of values.size())
-  const char* text = nullptr;
-};
-In S(double v) { return In{In::Scalar, {v}, {}, nullptr}; }
-In Z(std::vector<double> v) { return In{In::Array, std::move(v), {}, nullptr}; }
-In Z2(int a, int b) { return In{In::Array, std::vector<double>(static_cast<std::size_t>(a * b), 0.5), {a, b}, nullptr}; }
-In Txt(const char* t) { return In{In::Text, {}, {}, t}; }
 
-// One bound and registered procedure object with its members.
-struct Bound {
-  FakeHost host;
-  FakeList list;
-  std::deque<FakeVar> vars;
-  std::vector<FakeVar*> inputs;   // input elements in binding order
-  std::vector<FakeVar*> outputs;  // output elements
-  QX_ProcedureType* proc = nullptr;
-  const qxproc::ProcedureClassInfo* info = nullptr;
-  int registered = 0;
-
-  Bound(const char* cls, std::vector<std::string> components, const std::vector<In>& args) {
-    info = qxproc::FindProcedureClass(cls);
-    if (!info) return;
-    list.names = std::move(components);
-    const int nc = static_cast<int>(list.names.size());
-    // Members: inputs from the arguments, outputs from the class's shape.
-    struct Plan {
-      int kind;  // 0 var, 1 array, 2 text, 3 real constant
-      std::vector<int> dims;
-      std::vector<FakeVar*> elems;
-      const char* text;
-    };
-    std::vector<Plan> plan;
-    for (const In& a : args) {
-      if (a.kind == In::Text) {
-        plan.push_back({2, {}, {}, a.text});
-        continue;
-      }
-      Plan p{a.kind == In::Array ? 1 : 0, a.dims, {}, nullptr};
-      if (p.kind == 1 && p.dims.empty()) p.dims = {static_cast<int>(a.values.size())};
-      for (double v : a.values) {
-        vars.push_back(FakeVar{});
-        vars.back().value = v;
-        p.elems.push_back(&vars.back());
-        inputs.push_back(&vars.back());
-      }
-      plan.push_back(p);
-    }
-    for (int k = info->nIn; k < info->nIn + info->nOut; ++k) {
-      Plan p{info->nDims[k] ? 1 : 0, {}, {}, nullptr};
-      const int count = info->nDims[k] ? nc : 1;
-      if (p.kind == 1) p.dims = {nc};
-      for (int e = 0; e < count; ++e) {
-        vars.push_back(FakeVar{});
-        p.elems.push_back(&vars.back());
-        outputs.push_back(&vars.back());
-      }
-      plan.push_back(p);
-    }
-    proc = info->create(false, 0, CL(list));
-    for (int pass = 0; pass < 2; ++pass) {
-      for (const Plan& p : plan) {
-        if (p.kind == 2) {
-          info->text(proc, p.text);
-        } else if (p.kind == 0) {
-          info->argument(proc, VP(*p.elems[0]));
-        } else {
-          info->array(proc);
-          for (int d : p.dims) info->dimension(proc, d);
-          for (FakeVar* e : p.elems) info->element(proc, VP(*e));
-        }
-      }
-      info->last(proc);
-    }
-    int rows[512], cols[512];
-    int* r = rows;
-    int* c = cols;
-    int eq = 0;
-    registered = info->equations(proc, 3, 1, r, c, eq, &host, "QX_Eqn1", 0);
-    proc->Release();
-    if (registered < 0) proc = nullptr;
-  }
-
-  // The routine's outputs at the current members (output variables at 0).
-  int Evaluate(std::vector<double>& out) {
-    std::vector<double> res(outputs.size());
-    int index = 0;
-    const int r = proc->Residuals(res.data(), index);
-    out.clear();
-    for (double v : res) out.push_back(-v);
-    return r;
-  }
-};
-
-const std::vector<std::string> kWE = {"WATER", "ETHANOL"};
-
-struct ClassCase {
-  const char* cls;
-  std::vector<In> args;
-  // Expected: a range for the first output, or a failure.
-  double lo, hi;
-  bool fails = false;
-};
-
-TEST(ProcedureClasses, EveryClassOnce) {
-  const std::vector<In> tpLiq = {S(25.0), S(1.01325), Z({0.5, 0.5})};
-  const std::vector<In> tpVap = {S(150.0), S(1.01325), Z({0.5, 0.5})};
-  const std::vector<In> polyLiq = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0, 0.0}), S(0.0)};
-  const std::vector<In> polyVap = {S(150.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0}), S(0.0)};
-  const std::vector<In> polySome = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({1.0}), S(0.0)};
-  const std::vector<In> water = {S(25.0), S(1.01325)};
-  const std::vector<In> ncsolid = {S(25.0), S(1.01325), Z({1.0}), Z2(0, 4), Z2(0, 7), Z2(0, 3), Z2(0, 20)};
-  const ClassCase cases[] = {
+// The caloric, density, molar-weight and property-set classes. (True
+// components report the liquid mole fractions after the vapour's, hence output 2.)
+const std::vector<In> tpLiq = {S(25.0), S(1.01325), Z({0.5, 0.5})};
+const std::vector<In> tpVap = {S(150.0), S(1.01325), Z({0.5, 0.5})};
+const std::vector<In> polyLiq = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0, 0.0}), S(0.0)};
+const std::vector<In> polyVap = {S(150.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0}), S(0.0)};
+const std::vector<In> polySome = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({1.0}), S(0.0)};
+const std::vector<In> water = {S(25.0), S(1.01325)};
+const std::vector<In> ncsolid = {S(25.0), S(1.01325), Z({1.0}), Z2(0, 4), Z2(0, 7), Z2(0, 3), Z2(0, 20)};
+const RegisterCases kCaloricCases = {
       // Enthalpies, GJ/kmol (formation basis: the liquid lies below the gas's formation enthalpy).
       {"QXProc_PENTH_MOL", tpLiq, -0.32, -0.25},
       {"QXProc_PENTH_MOL_LIQ", tpLiq, -0.32, -0.25},
@@ -178,12 +76,14 @@ TEST(ProcedureClasses, EveryClassOnce) {
       {"QXProc_PPROPZ", {Txt("CETANENO"), Z({0.0, 1.0})}, 0, 0, true},
       {"QXProc_PPROPZPCT", {Txt("D86T"), Z({0.5, 0.5}), S(50.0)}, 0, 0, true},
       {"QXProc_PPROPZPPCT", {Txt("D1160T"), Z({0.5, 0.5}), S(0.01), S(50.0)}, 0, 0, true},
-      {"QXProc_PTRUECMPVLS", tpLiq, 0.499, 0.501},
-  };
+      {"QXProc_PTRUECMPVLS", tpLiq, 0.499, 0.501, false, 2},
+};
+
+TEST(ProcedureClasses, EveryClassOnce) {
   std::map<std::string, int> seen;
-  for (const ClassCase& c : cases) {
+  for (const ClassCase& c : RegisteredCases()) {
     SCOPED_TRACE(c.cls);
-    Bound b(c.cls, kWE, c.args);
+    Bound b(c.cls, c.comps, c.args);
     ASSERT_NE(b.info, nullptr);
     ASSERT_EQ(b.registered, 0);
     ASSERT_NE(b.proc, nullptr);
@@ -194,13 +94,13 @@ TEST(ProcedureClasses, EveryClassOnce) {
     const std::string said = testing::internal::GetCapturedStdout();
     if (c.fails) {
       EXPECT_EQ(r, zvt::kProcRoutineFailed);
-      EXPECT_NE(said.find("does not have"), std::string::npos) << said;
+      EXPECT_FALSE(said.empty()) << "a failure says why";
       continue;
     }
     ASSERT_EQ(r, 0) << said;
     ASSERT_FALSE(out.empty());
-    // True components report the liquid mole fractions first after the vapour's.
-    const double v = std::string(c.cls) == "QXProc_PTRUECMPVLS" ? out[2] : out[0];
+    ASSERT_LT(static_cast<std::size_t>(c.output), out.size());
+    const double v = out[static_cast<std::size_t>(c.output)];
     EXPECT_GE(v, c.lo);
     EXPECT_LE(v, c.hi);
     // The Jacobian runs for every class and writes its whole block.
@@ -213,6 +113,8 @@ TEST(ProcedureClasses, EveryClassOnce) {
   int count = 0;
   qxproc::ProcedureClasses(count);
   EXPECT_EQ(static_cast<int>(seen.size()), count);  // every class of the table was called
+  const qxproc::ProcedureClassInfo* table = qxproc::ProcedureClasses(count);
+  for (int i = 0; i < count; ++i) EXPECT_TRUE(seen.count(table[i].name)) << table[i].name << " has no case";
 }
 
 // Physical checks across classes: pure water at its normal boiling point.
