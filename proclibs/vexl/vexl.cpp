@@ -12,93 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "qxprop/propcore.hpp"
-#include "qxproc/abi.h"
 
-#define VEXL_EXPORT extern "C" __attribute__((visibility("default")))
+#include "qxproc/routine_support.h"
 
 namespace {
-
-const QxProcServices* g_services = nullptr;
-
-// The status of a routine: 0 or a failure with its reason.
-int Fail(int status, const std::string& why) {
-  if (g_services) g_services->failureMessage(why.c_str());
-  return status;
-}
-
-constexpr int kFailData = 2;       // the property model lacks what is asked
-constexpr int kFailInput = 3;      // the inputs do not fit
-constexpr int kFailProperty = 4;   // the property model reported a failure
-
-// The component set of the calling procedure's list, rebuilt only when the
-// list changes.
-struct Components {
-  std::vector<std::string> names;
-  qxprop::ComponentSet set;
-  bool ok = false;
-  std::string why;
-};
-
-const Components& Current() {
-  static thread_local Components c;
-  const int n = g_services ? g_services->componentCount() : 0;
-  bool same = c.ok || !c.why.empty();
-  same = same && static_cast<int>(c.names.size()) == n;
-  for (int i = 0; same && i < n; ++i) {
-    const char* name = g_services->componentName(i);
-    same = name && c.names[static_cast<std::size_t>(i)] == name;
-  }
-  if (same) return c;
-  c = Components{};
-  for (int i = 0; i < n; ++i) {
-    const char* name = g_services->componentName(i);
-    c.names.emplace_back(name ? name : "");
-  }
-  auto made = qxprop::ComponentSet::make(std::span<const std::string>(c.names));
-  if (!made.status.ok()) {
-    c.why = made.status.message;
-    return c;
-  }
-  c.set = made.set;
-  c.ok = true;
-  return c;
-}
-
-const qxprop::ComponentSet& Water() {
-  static const qxprop::ComponentSet w = qxprop::ComponentSet::make({"WATER"}).set;
-  return w;
-}
-
-// The argument buffer as a routine sees it.
-struct Args {
-  double* buf;
-  const int* inDims;
-  const int* inOff;
-  const int* outOff;
-  double In(int k) const { return buf[inOff[k] - QXPROC_BASE_INDEX]; }
-  const double* InArray(int k) const { return &buf[inOff[k] - QXPROC_BASE_INDEX]; }
-  double& Out(int k) const { return buf[outOff[k] - QXPROC_BASE_INDEX]; }
-  std::string Text(int k) const {
-    const char* s = reinterpret_cast<const char*>(&buf[inOff[k] - QXPROC_BASE_INDEX]);
-    std::size_t n = QXPROC_STRING_SLOT;
-    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-    return std::string(s, n);
-  }
-};
-
-// The composition of argument k against the procedure's component list.
-int Composition(const Args& a, int k, int n, const Components*& comps, qxprop::Fractions& x) {
-  const Components& c = Current();
-  if (!c.ok)
-    return Fail(kFailInput, c.why.empty() ? "the procedure has no component list" : c.why);
-  if (static_cast<int>(c.set.size()) != n)
-    return Fail(kFailInput, "the composition has " + std::to_string(n) + " elements but the component list " +
-                                std::to_string(c.set.size()));
-  comps = &c;
-  x = qxprop::Fractions(a.InArray(k), static_cast<std::size_t>(n));
-  return 0;
-}
+using namespace qxproc_lib;
 
 using ScalarFn = qxprop::ScalarResult (*)(const qxprop::ComponentSet&, qxprop::Phase, double, double,
                                           qxprop::Fractions, bool);
@@ -192,64 +110,52 @@ int PropertySet(const Args& a, int zArg, int type) {
 
 }  // namespace
 
-// The common shape of the 14-argument routines.
-#define VEXL_ROUTINE(NAME)                                                                                    \
-  static int NAME##_body(const Args& a, double* d, int type);                                                  \
-  VEXL_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,        \
-                                 const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,    \
-                                 const int*, const int* type) {                                                \
-    const Args a{in, inDims, inOff, outOff};                                                                   \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, d, *type);   \
-  }                                                                                                            \
-  static int NAME##_body(const Args& a, double* d, int type)
-
-VEXL_EXPORT void QXPROC_Attach(const QxProcServices* services) { g_services = services; }
 
 using qxprop::Phase;
 
 // Enthalpies (GJ/kmol).
-VEXL_ROUTINE(gpi2ex) { return Mixture(a, false); }
-VEXL_ROUTINE(gpidlhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpidvhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Vapour, 0.0, d, type); }
-VEXL_ROUTINE(gpidlhw) { return WaterProperty(a, &qxprop::enthalpy, d, type); }
-VEXL_ROUTINE(gpipenth) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Liquid); }
-VEXL_ROUTINE(gpipenthv) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Vapour); }
-VEXL_ROUTINE(gpisexci) { return Solid("the enthalpy of a solid"); }
-VEXL_ROUTINE(gpisex) { return Solid("the enthalpy of a solid"); }
+QXPROC_ROUTINE(gpi2ex) { return Mixture(a, false); }
+QXPROC_ROUTINE(gpidlhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpidvhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Vapour, 0.0, d, type); }
+QXPROC_ROUTINE(gpidlhw) { return WaterProperty(a, &qxprop::enthalpy, d, type); }
+QXPROC_ROUTINE(gpipenth) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Liquid); }
+QXPROC_ROUTINE(gpipenthv) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Vapour); }
+QXPROC_ROUTINE(gpisexci) { return Solid("the enthalpy of a solid"); }
+QXPROC_ROUTINE(gpisex) { return Solid("the enthalpy of a solid"); }
 
 // Entropies (kJ/kmol/K).
-VEXL_ROUTINE(gpi2sx) { return Mixture(a, true); }
-VEXL_ROUTINE(gpidlsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpidvsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Vapour, 0.0, d, type); }
-VEXL_ROUTINE(gpidlsw) { return WaterProperty(a, &qxprop::entropy, d, type); }
-VEXL_ROUTINE(gpissx) { return Solid("the entropy of a solid"); }
-VEXL_ROUTINE(gpipent) { return PolymerProperty(a, &qxprop::entropy, Phase::Liquid); }
+QXPROC_ROUTINE(gpi2sx) { return Mixture(a, true); }
+QXPROC_ROUTINE(gpidlsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpidvsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Vapour, 0.0, d, type); }
+QXPROC_ROUTINE(gpidlsw) { return WaterProperty(a, &qxprop::entropy, d, type); }
+QXPROC_ROUTINE(gpissx) { return Solid("the entropy of a solid"); }
+QXPROC_ROUTINE(gpipent) { return PolymerProperty(a, &qxprop::entropy, Phase::Liquid); }
 
 // Heat capacities (kJ/kmol/K). The ideal gas has Cv = Cp - R; the liquid's
 // Cv is taken as its Cp (an incompressible liquid).
-VEXL_ROUTINE(gpidvcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Vapour, 0.0, d, type); }
-VEXL_ROUTINE(gpidvcv) {
+QXPROC_ROUTINE(gpidvcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Vapour, 0.0, d, type); }
+QXPROC_ROUTINE(gpidvcv) {
   return PhaseProperty(a, &qxprop::heatCapacity, Phase::Vapour, -qxprop::kGasConstant, d, type);
 }
-VEXL_ROUTINE(gpidlcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpidlcv) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpipcp) { return PolymerProperty(a, &qxprop::heatCapacity, Phase::Liquid); }
+QXPROC_ROUTINE(gpidlcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpidlcv) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpipcp) { return PolymerProperty(a, &qxprop::heatCapacity, Phase::Liquid); }
 
 // Gibbs energies (GJ/kmol).
-VEXL_ROUTINE(gpidlgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpidvgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Vapour, 0.0, d, type); }
-VEXL_ROUTINE(gpisgx) { return Solid("the Gibbs energy of a solid"); }
+QXPROC_ROUTINE(gpidlgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpidvgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Vapour, 0.0, d, type); }
+QXPROC_ROUTINE(gpisgx) { return Solid("the Gibbs energy of a solid"); }
 
 // Molar densities (kmol/m3).
-VEXL_ROUTINE(gpidlmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Liquid, 0.0, d, type); }
-VEXL_ROUTINE(gpidvmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Vapour, 0.0, d, type); }
-VEXL_ROUTINE(gpidlmw) { return WaterProperty(a, &qxprop::molarDensity, d, type); }
-VEXL_ROUTINE(gpismx) { return Solid("the density of a solid"); }
-VEXL_ROUTINE(gpipden) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Liquid); }
-VEXL_ROUTINE(gpipdenv) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Vapour); }
+QXPROC_ROUTINE(gpidlmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Liquid, 0.0, d, type); }
+QXPROC_ROUTINE(gpidvmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Vapour, 0.0, d, type); }
+QXPROC_ROUTINE(gpidlmw) { return WaterProperty(a, &qxprop::molarDensity, d, type); }
+QXPROC_ROUTINE(gpismx) { return Solid("the density of a solid"); }
+QXPROC_ROUTINE(gpipden) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Liquid); }
+QXPROC_ROUTINE(gpipdenv) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Vapour); }
 
 // Molar weight (kg/kmol) of the composition in argument 0.
-VEXL_ROUTINE(gpi0wx) {
+QXPROC_ROUTINE(gpi0wx) {
   (void)d;
   (void)type;
   const Components* comps = nullptr;
@@ -262,7 +168,7 @@ VEXL_ROUTINE(gpi0wx) {
 }
 
 // pH: the ideal model has no electrolyte chemistry.
-VEXL_ROUTINE(gpiph) {
+QXPROC_ROUTINE(gpiph) {
   (void)a;
   (void)d;
   (void)type;
@@ -270,22 +176,22 @@ VEXL_ROUTINE(gpiph) {
 }
 
 // Property sets: (name, z), (name, z, percent), (name, z, pressure, percent).
-VEXL_ROUTINE(gpipz) {
+QXPROC_ROUTINE(gpipz) {
   (void)d;
   return PropertySet(a, 1, type);
 }
-VEXL_ROUTINE(gpipzu) {
+QXPROC_ROUTINE(gpipzu) {
   (void)d;
   return PropertySet(a, 1, type);
 }
-VEXL_ROUTINE(gpipzpu) {
+QXPROC_ROUTINE(gpipzpu) {
   (void)d;
   return PropertySet(a, 1, type);
 }
 
 // True components: without electrolyte reactions the true species are the
 // apparent ones; a two-phase flash at (T, P) splits them, no solid forms.
-VEXL_ROUTINE(gpitrvls) {
+QXPROC_ROUTINE(gpitrvls) {
   (void)d;
   (void)type;
   const Components* comps = nullptr;
@@ -315,7 +221,7 @@ VEXL_ROUTINE(gpitrvls) {
 }
 
 // The mass enthalpy of the non-conventional solid substream (16-argument form).
-VEXL_EXPORT void ZVT13_gpenth_mass_ncsolid(const int* type, double*, const int*, double*, const int*, const int*,
+QXPROC_EXPORT void ZVT13_gpenth_mass_ncsolid(const int* type, double*, const int*, double*, const int*, const int*,
                                            const int*, int*, double*, int*, const int*, const int*, const int*, int*,
                                            double*, int* ifail) {
   if (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) {
