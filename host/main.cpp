@@ -48,11 +48,18 @@ int ReportFactories(const qxhost::LoadedLibrary& lib) {
 
 }  // namespace
 
+namespace qxhost {
+int RunTypesCommand(const LoadedLibrary& lib, const std::string& name);
+}
+
 int main(int argc, char** argv) {
   CLI::App app{"qxhost: drives the model library as the simulator would"};
   std::string libraryPath = qxhost::DefaultLibraryPath();
   app.add_option("--library", libraryPath, "path of the model library");
   auto* info = app.add_subcommand("info", "the library's handshake and its exported factories");
+  std::string typeName;
+  auto* types = app.add_subcommand("types", "variable and parameter types with their defaults, or one type");
+  types->add_option("name", typeName, "a type, shown with its base chain");
   CLI11_PARSE(app, argc, argv);
 
   auto lib = qxhost::LoadLibrary(libraryPath);
@@ -61,6 +68,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Handshake(lib) != 0) return 1;
+  if (*types) return qxhost::RunTypesCommand(lib, typeName);
   (void)info;
   return ReportFactories(lib) == 0 ? 0 : 1;
 }

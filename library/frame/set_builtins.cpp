@@ -25,6 +25,10 @@ int ElementInSet(const char* element, const WQValue& set) { return set >= elemen
 
 int ElementInSet(int element, const WQValue& set) { return set >= element; }
 
+int ElementInSet(const char* element, const QX_SetValue& set) { return set.Contains(element) ? 1 : 0; }
+
+int ElementInSet(int element, const QX_SetValue& set) { return set.Contains(element) ? 1 : 0; }
+
 int IntegerFromValue(const WQValue& value) {
   const int type = value.ValueType();
   if ((type & WQValue::kSetBit) != 0 && value.SetSize() > 0) {

@@ -9,6 +9,9 @@ int SetSize(const WQValue& value);
 // Non-zero when the set value holds the element (texts ignoring case).
 int ElementInSet(const char* element, const WQValue& set);
 int ElementInSet(int element, const WQValue& set);
+// The same over a set member's value, without copying the set.
+int ElementInSet(const char* element, const QX_SetValue& set);
+int ElementInSet(int element, const QX_SetValue& set);
 
 // An integer from a runtime value: the first element of a non-empty set (a
 // set of texts read with atoi), a text read with atoi, an integer as it is;

@@ -93,6 +93,8 @@ class QX_IntSetValue : public QX_SetValue {
 class QX_StringSetIter {
  public:
   explicit QX_StringSetIter(const QX_SetValue& set) noexcept : set_(&set) {}
+  // The iterator refers to the set: never to a temporary.
+  explicit QX_StringSetIter(const QX_SetValue&& set) = delete;
   bool Next() noexcept { return ++pos_ < set_->Size() && set_->IsStringSet(); }
   const char* Current() const noexcept { return set_->StringAt(pos_); }
   const char* operator*() const noexcept { return Current(); }
@@ -107,6 +109,7 @@ class QX_StringSetIter {
 class QX_IntegerSetIter {
  public:
   explicit QX_IntegerSetIter(const QX_SetValue& set) noexcept : set_(&set) {}
+  explicit QX_IntegerSetIter(const QX_SetValue&& set) = delete;
   bool Next() noexcept { return ++pos_ < set_->Size() && !set_->IsStringSet(); }
   int Current() const noexcept { return set_->IntegerAt(pos_); }
   int operator*() const noexcept { return Current(); }
