@@ -391,8 +391,8 @@ template <class T> VarNode<T> V(T& x) { return VarNode<T>{{}, &x}; }
 template <class T> VarNode<T> V(T* x) { return VarNode<T>{{}, x}; }
 // A global reference's linked parameter (null while unbound).
 template <class Ref> auto G(const Ref& ref) { return V(ref.Get()); }
-// The time derivative of a variable, as the runtime keeps it.
-inline auto D(QX_REALVARIABLE& x) { return V(zvt::TimeDerivative(x)); }
+// The time derivative of a variable, as the instance's runtime part keeps it.
+inline auto D(QX_ModelType& m, QX_REALVARIABLE& x) { return V(m.TimeDerivative(x)); }
 inline IndexNode I(QX_IntegerSetIter& it) { return IndexNode{{}, &it}; }
 inline IntNode N(int v) { return IntNode{{}, v}; }
 inline RealNode R(double v) { return RealNode{{}, v}; }

@@ -77,6 +77,22 @@ struct SetUpWalker : WalkBase<Host> {
     otherwise();
     this->host.AddConditional();
   }
+  // A procedure call: a local object, bound once, adds its rows and non-zeros.
+  template <class Proc, class Bind>
+  void Call(int, const char*, Bind&& bind) {
+    if (this->status) return;
+    Proc proc(true, 0);
+    bind(proc);
+    const int nz = proc.NZAndEqnContribution(&this->host, this->base + this->k, total);
+    if (nz < 0) this->Fail(nz);
+    else this->host.AddProcNonZeros(nz);
+  }
+  // An internal connection: the runtime's record owns its rows.
+  void Connect(QX_Type& connection, QX_Type& from, QX_Type& to, const char*) {
+    if (this->status) return;
+    const int r = this->host.Connection(connection, from, to, this->base + this->k, total);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // Residuals of the requested group (0: all), at their places in the
@@ -114,6 +130,36 @@ struct ResidualWalker : WalkBase<Host> {
     if (cond.Value() != 0.0) then();
     else otherwise();
   }
+  // A procedure call: the binding recorded for this site writes its rows.
+  template <class Proc, class Bind>
+  void Call(int id, const char*, Bind&&) {
+    if (this->status) return;
+    zvt::ProcedureCall call;
+    if (this->host.FindProcedureCall(index + 1, id, &call) < 0 || !call.binding) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + call.rows > this->host.ResidualLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = call.binding->Residuals(values, index);
+    if (r < 0) this->Fail(r);
+  }
+  void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(group);
+    if (!c) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + c->RowCount() > this->host.ResidualLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = c->Residuals(index, values);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // The symbolic record and the pattern.
@@ -150,6 +196,26 @@ struct RecordWalker : WalkBase<Host> {
     otherwise();
     this->host.AddConditional();
     --depth;
+  }
+  // A procedure call: the object, bound in both passes, records one
+  // equation per output element; the runtime holds it from then on.
+  template <class Proc, class Bind>
+  void Call(int id, const char* name, Bind&& bind) {
+    if (this->status) return;
+    Proc* proc = new Proc(false, 0);
+    bind(*proc);
+    proc->LastArgument();
+    bind(*proc);
+    proc->LastArgument();
+    const int r = proc->CreateEquationsAndSetGroup(this->base + this->k, id, first, second, count, &this->host, name, 0);
+    proc->Release();
+    if (r < 0) this->Fail(r);
+  }
+  void Connect(QX_Type& connection, QX_Type& from, QX_Type& to, const char* label) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(connection, from, to, this->base + this->k);
+    const int r = c ? c->AddEquations(&this->host, first, second, count, label) : zvt::kModelMissing;
+    if (r < 0) this->Fail(r);
   }
 };
 
@@ -200,6 +266,38 @@ struct DerivativeWalker : WalkBase<Host> {
     this->host.SetConditionalNZCount(values, index);
     active = saved;
   }
+  // A procedure call: the next recorded call writes its entries.
+  template <class Proc, class Bind>
+  void Call(int, const char*, Bind&&) {
+    if (this->status) return;
+    zvt::ProcedureCall call;
+    if (this->host.FindProcedureCall(0, 0, &call) < 0) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!call.binding) return;  // a call without outputs has no entries
+    if (!values || index < 0 || index + call.entries > this->host.JacobianLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    if (!active) return;  // SetConditionalNZCount accounts for an unwritten branch
+    const int r = call.binding->Jacobian(values, index);
+    if (r < 0) this->Fail(r);
+  }
+  void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
+    if (this->status) return;
+    QX_Connection* c = this->host.Connection(group);
+    if (!c) {
+      this->Fail(zvt::kModelMissing);
+      return;
+    }
+    if (!values || index < 0 || index + c->EntryCount() > this->host.JacobianLimit()) {
+      this->Fail(zvt::kModelRange);
+      return;
+    }
+    const int r = c->Jacobian(index, values);
+    if (r < 0) this->Fail(r);
+  }
 };
 
 // ---------------------------------------------------------------------------
@@ -212,7 +310,10 @@ int SetUpLevel(Host& host, Level& level, int total, Fn&& equations) {
   level.ownEqns = 0;
   SetUpWalker<Host> w(host, level.groupBase, total);
   equations(w);
-  if (w.status) return w.status;
+  if (w.status) {
+    host.InvalidateSetUp();
+    return w.status;
+  }
   level.ownEqns = w.total - total;
   // Groups keep their numbers even when left without rows.
   if (level.groupBase + w.maxGroup > Host::m_stLastGroup) Host::m_stLastGroup = level.groupBase + w.maxGroup;
@@ -237,9 +338,14 @@ int RecordLevel(Host& host, Level& level, int*& first, int*& second, int count, 
   const int before = host.EntryCount();
   RecordWalker<Host> w(host, level.groupBase, first, second, count);
   equations(w);
-  if (w.status) return w.status;
+  int status = w.status ? w.status : host.Fault();
+  // The record must describe the rows that the registration counted.
+  if (status == 0 && w.count - count != level.ownEqns) status = zvt::kModelPattern;
+  if (status) {
+    host.InvalidateRecord();
+    return status;
+  }
   level.ownEntries = host.EntryCount() - before;
-  if (host.Fault()) return host.Fault();
   return w.count;
 }
 

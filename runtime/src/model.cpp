@@ -1,5 +1,8 @@
 #include "zvt/model.h"
 
+#include "zvt/parameter.h"
+#include "zvt/procedure_equation.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -9,29 +12,6 @@ int QX_ModelType::m_stLastGroup = 0;
 namespace zvt {
 namespace {
 std::atomic<double> g_time{0.0};
-}
-
-namespace {
-std::unordered_map<const QX_REALVARIABLE*, QX_REALVARIABLE*>& Derivatives() {
-  static std::unordered_map<const QX_REALVARIABLE*, QX_REALVARIABLE*> map;
-  return map;
-}
-}  // namespace
-
-QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x) {
-  auto& map = Derivatives();
-  auto found = map.find(&x);
-  if (found != map.end()) return found->second;
-  QX_REALVARIABLE* d = new QX_REALVARIABLE(true);
-  if (!d) return nullptr;
-  d->SetName((std::string("$") + x.Name()).c_str());
-  map.emplace(&x, d);
-  return d;
-}
-
-void ReleaseTimeDerivatives() {
-  for (auto& [x, d] : Derivatives()) delete d;
-  Derivatives().clear();
 }
 
 double SimulationTime() noexcept { return g_time.load(); }
@@ -90,17 +70,31 @@ bool IsComparisonOperator(int code) noexcept {
 // ---------------------------------------------------------------------------
 // Construction and containment.
 
-QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Type(other) {}
+QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Container(other) {}
 
 // A copy evaluates what its source evaluates until it is set up again: the
 // store is state, the members list is identity (each object keeps its own).
 QX_ModelType& QX_ModelType::operator=(const QX_ModelType& other) {
   if (this == &other) return *this;
-  QX_Type::operator=(other);
+  QX_Container::operator=(other);
   return *this;
 }
 
-QX_ModelType::~QX_ModelType() = default;
+QX_ModelType::~QX_ModelType() {
+  ReleaseProcedures();
+  for (QX_Connection* c : connections_) delete c;
+  for (auto& d : derivatives_) delete d.second;
+}
+
+QX_REALVARIABLE* QX_ModelType::TimeDerivative(QX_REALVARIABLE& x) {
+  for (auto& d : derivatives_)
+    if (d.first == &x) return d.second;
+  QX_REALVARIABLE* d = new QX_REALVARIABLE(true);
+  if (!d) return nullptr;
+  d->SetName((std::string("$") + x.Name()).c_str());
+  derivatives_.emplace_back(&x, d);
+  return d;
+}
 
 int QX_ModelType::AddPropertyToContainer(QX_Containable* member) {
   if (!member) return -1;
@@ -128,8 +122,11 @@ int QX_ModelType::SetUpEquations() {
   recorded_ = false;  // the pattern must be recorded again for the new rows
   rows_ = 0;
   nonZeros_ = 0;
+  procNonZeros_ = 0;
   currentGroup_ = 0;
   setUpGroups_.clear();
+  for (QX_Connection* c : connections_) delete c;
+  connections_.clear();
   return 0;
 }
 
@@ -141,6 +138,12 @@ void QX_ModelType::SetGroupLimits(int group) {
 }
 
 void QX_ModelType::AddNonZero(QX_VarParam&) { ++nonZeros_; }
+void QX_ModelType::AddProcNonZeros(int count) {
+  if (count > 0) {
+    nonZeros_ += count;
+    procNonZeros_ += count;
+  }
+}
 void QX_ModelType::AddNonZero(QX_IntegerSetIter&) { ++nonZeros_; }
 
 void QX_ModelType::AddConditional() {
@@ -192,6 +195,8 @@ void QX_ModelType::AddNZsandProcsInGroup(int group, int& index) {
     --skip;
   }
   if (skip != 0) ReportFault(zvt::kModelPattern);
+  while (procCursor_ < static_cast<int>(calls_.size()) && calls_[static_cast<size_t>(procCursor_)].group == group)
+    ++procCursor_;
 }
 
 void QX_ModelType::SetConditionalNZCount(double*, int& index) {
@@ -212,7 +217,9 @@ int QX_ModelType::Residuals(double*, int group, int index) {
   if (group != 0 && !recorded_) return zvt::kModelOutOfOrder;  // rows per group come from the record
   if (index < 0) return zvt::kModelRange;
   fault_ = 0;
+  resStart_ = index;
   resLimit_ = index + rows_;
+  connectionCursor_ = 0;
   return index;
 }
 
@@ -223,14 +230,25 @@ int QX_ModelType::Jacobian(double*, int, int index) {
   jacStart_ = index;
   jacLimit_ = index + EntryCount();
   branchCursor_ = 0;
+  procCursor_ = 0;
+  connectionCursor_ = 0;
   return index;
 }
 
 // ---------------------------------------------------------------------------
 // The symbolic record.
 
+void QX_ModelType::ReleaseProcedures() noexcept {
+  for (QX_ProcedureEquationType* e : procEquations_) delete e;
+  procEquations_.clear();
+  for (zvt::ProcedureCall& c : calls_)
+    if (c.binding) c.binding->Release();
+  calls_.clear();
+}
+
 void QX_ModelType::ResetExpressions() {
   recorded_ = setUp_;  // a record without a registration stays unusable
+  ReleaseProcedures();
   tokens_.clear();
   equations_.clear();
   conditions_.clear();
@@ -429,6 +447,124 @@ void QX_ModelType::EndCondExpress(int) {
 const char* QX_ModelType::TokenText(const zvt::RecordToken& t) const noexcept {
   if (t.kind != zvt::RecordToken::Text || t.text < 0 || static_cast<size_t>(t.text) >= textPool_.size()) return "";
   return textPool_.c_str() + t.text;
+}
+
+// ---------------------------------------------------------------------------
+// Procedure equations.
+
+void QX_ModelType::AddEquation(QX_ProcedureEquationType* equation, int& count, int group) {
+  if (equation) procEquations_.push_back(equation);
+  const std::string name = equation ? equation->FullName() : std::string();
+  AddEquation(name.c_str(), count, group);
+  zvt::RecordedEquation& eq = equations_.back();
+  eq.procedure = equation ? equation->Procedure() : nullptr;
+  eq.element = equation ? equation->Element() : 0;
+  if (!equation) ReportFault(zvt::kModelMissing);  // a procedure equation that could not be made
+}
+
+void QX_ModelType::AddProcExpression(zvt::ProcedureBinding* binding, int element, int row, const char*) {
+  if (equations_.empty() || equations_.back().row != row || equations_.back().procedure != binding ||
+      equations_.back().element != element)
+    ReportFault(zvt::kModelPattern);
+}
+
+void QX_ModelType::AddProcCall(zvt::ProcedureBinding* binding, int group) {
+  zvt::ProcedureCall call;
+  call.binding = binding;
+  call.group = group;
+  if (binding) {
+    binding->AddRef();
+    // The call's equations are the last ones recorded for it, one row each.
+    int k = static_cast<int>(equations_.size());
+    while (k > 0 && equations_[static_cast<size_t>(k - 1)].procedure == binding) --k;
+    if (k < static_cast<int>(equations_.size())) {
+      const zvt::RecordedEquation& firstEq = equations_[static_cast<size_t>(k)];
+      call.firstRow = firstEq.row;
+      call.rows = static_cast<int>(equations_.size()) - k;
+      call.entries = equations_.back().entryEnd - firstEq.entryBegin;
+      for (auto it = procEquations_.rbegin(); it != procEquations_.rend(); ++it)
+        if ((*it)->Procedure() == binding) {
+          call.id = (*it)->StatementId();
+          break;
+        }
+    }
+  }
+  calls_.push_back(call);
+}
+
+int QX_ModelType::FindProcedureCall(int index, int id, zvt::ProcedureCall* call) {
+  if (index > 0) {
+    const int row = index - 1 - resStart_;
+    for (const zvt::ProcedureCall& c : calls_)
+      if (c.binding && c.id == id && c.firstRow == row) {
+        if (call) *call = c;
+        return 0;
+      }
+    return zvt::kModelMissing;
+  }
+  if (procCursor_ >= static_cast<int>(calls_.size())) return zvt::kModelMissing;
+  if (call) *call = calls_[static_cast<size_t>(procCursor_)];
+  ++procCursor_;
+  return 0;
+}
+
+zvt::ProcedureBinding* QX_ModelType::ProcedureEquation(int index, int id) {
+  zvt::ProcedureCall c;
+  return FindProcedureCall(index, id, &c) == 0 ? c.binding : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Bound members.
+
+double QX_ModelType::Real(const QX_VarParam& member) const {
+  const QX_Value* v = member.CurrentValue();
+  if (!v) return 0.0;
+  if (v->Kind() == QX_Value::ValueKind::Logical) return v->Logical() ? 1.0 : 0.0;
+  return v->Real();
+}
+
+int QX_ModelType::Integer(const QX_VarParam& member) const {
+  const QX_Value* v = member.CurrentValue();
+  return v ? v->Integer() : 0;
+}
+
+const char* QX_ModelType::String(const QX_VarParam& member) const {
+  const QX_Value* v = member.CurrentValue();
+  return v && v->Kind() == QX_Value::ValueKind::Text ? v->Text() : nullptr;
+}
+
+double QX_ModelType::LowerBound(const QX_VarParam& member) const {
+  if (auto* v = dynamic_cast<const QX_REALVARIABLE*>(&member)) return v->Lower();
+  return zvt::kRuntimeLower;
+}
+
+double QX_ModelType::UpperBound(const QX_VarParam& member) const {
+  if (auto* v = dynamic_cast<const QX_REALVARIABLE*>(&member)) return v->Upper();
+  return zvt::kRuntimeUpper;
+}
+
+bool QX_ModelType::IsSolverVariable(const QX_VarParam& member) const {
+  auto* v = dynamic_cast<const QX_REALVARIABLE*>(&member);
+  return v && v->Spec() != zvt::kSpecFixed;
+}
+
+bool QX_ModelType::IsDefaultAssignment(const QX_VarParam& member) const { return !member.HasUserValue(); }
+
+int QX_ModelType::SetReal(QX_VarParam& member, double value, bool assign) {
+  if (assign) return member.Assign(QX_Value(value)) < 0 ? -1 : 0;
+  if (auto* v = dynamic_cast<QX_REALVARIABLE*>(&member)) {
+    v->SetValue(value);
+    return 0;
+  }
+  if (auto* p = dynamic_cast<QX_REALPARAMETER*>(&member)) {
+    p->SetValue(value);
+    return 0;
+  }
+  return member.Assign(QX_Value(value)) < 0 ? -1 : 0;
+}
+
+int QX_ModelType::SetString(QX_VarParam& member, const char* text, bool) {
+  return member.Assign(QX_Value(text ? text : "")) < 0 ? -1 : 0;
 }
 
 // ---------------------------------------------------------------------------

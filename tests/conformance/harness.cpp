@@ -1,5 +1,7 @@
 #include "conformance/harness.h"
 
+#include <dlfcn.h>
+
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -190,7 +192,11 @@ Result CheckRecords(Subject& s) {
   const auto& inst = d.Instances();
   for (size_t n = 0; n < inst.size(); ++n) {
     QX_ModelType* m = inst[n];
+    std::vector<char> procedureRow(static_cast<size_t>(m->RowCount()), 0);
+    for (const zvt::RecordedEquation& e : m->RecordedEquations())
+      if (e.procedure && e.row >= 0 && e.row < m->RowCount()) procedureRow[static_cast<size_t>(e.row)] = 1;
     for (int row = 0; row < m->RowCount(); ++row) {
+      if (procedureRow[static_cast<size_t>(row)]) continue;  // the routine's rows have no expression
       int status = 0;
       const double v = m->EvaluateRow(row, &status);
       const double want = r[static_cast<size_t>(d.RowStart(static_cast<int>(n)) + row)];
@@ -341,6 +347,16 @@ int FindEquation(const QX_ModelType& m, const char* name, int occurrence) {
   for (size_t k = 0; k < m.RecordedEquations().size(); ++k)
     if (m.RecordedEquations()[k].name == name && occurrence-- == 0) return static_cast<int>(k);
   return -1;
+}
+
+std::function<QX_ModelType*()> FactoryByName(const char* typeName) {
+  const std::string symbol = std::string(typeName ? typeName : "") + "Factory";
+  void* address = dlsym(RTLD_DEFAULT, symbol.c_str());
+  if (!address) return {};
+  using Factory = void* (*)();
+  const Factory factory = reinterpret_cast<Factory>(address);
+  // Every factory answers an instance of a type derived from the model base.
+  return [factory]() { return static_cast<QX_ModelType*>(factory()); };
 }
 
 std::vector<std::string> Tokens(const char* text) {

@@ -76,6 +76,10 @@ std::vector<std::string> RecordTokens(const QX_ModelType& m, int equation);
 std::vector<std::string> ConditionTokens(const QX_ModelType& m, int condition);
 // The index of the n-th recorded equation of that name, or -1.
 int FindEquation(const QX_ModelType& m, const char* name, int occurrence = 0);
+// The maker of a library type through its exported factory ("INLETMIXER"
+// finds INLETMIXERFactory); an empty function when the library has none.
+std::function<QX_ModelType*()> FactoryByName(const char* typeName);
+
 // Splits "a b c" into tokens (for expected listings written as one text).
 std::vector<std::string> Tokens(const char* text);
 

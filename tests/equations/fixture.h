@@ -31,7 +31,7 @@ inline void DefaultValues(QX_ModelType& m) {
     static_cast<QX_REALVARIABLE*>(e)->SetValue(y);
     y += 0.8;
   }
-  if (QX_REALVARIABLE* d = zvt::TimeDerivative(t.A)) d->SetValue(0.125);
+  if (QX_REALVARIABLE* d = t.TimeDerivative(t.A)) d->SetValue(0.125);
 }
 
 // Components and points of the test model, and its option.

@@ -106,7 +106,7 @@ class QX_EQTEST : public QX_GENERICMODEL {
              [&] { w.Row("QX_Eqn17", V(NC) * V(X.At(*c)) - V(A)); });
       }
     });
-    w.Group(11, [&] { w.Row("QX_Eqn18", V(H) - D(A) * 3600 / V(K)); });
+    w.Group(11, [&] { w.Row("QX_Eqn18", V(H) - D(*this, A) * 3600 / V(K)); });
   }
 
   QX_EQUATION_OPERATIONS(QX_GENERICMODEL);

@@ -4,9 +4,11 @@
 #pragma once
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "zvt/containable.h"
+#include "zvt/procedure_iface.h"
 #include "zvt/value.h"
 #include "zvt/variable.h"
 
@@ -39,13 +41,6 @@ int OperatorArity(int code) noexcept;
 // Comparisons and logical operators (their operands take no values).
 bool IsComparisonOperator(int code) noexcept;
 
-// The time derivative of a variable: a variable of its own whose value the
-// integrator sets; the same object for the life of the variable's address
-// (made on first request; null when it cannot be made).
-QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x);
-// Forgets the derivatives made so far (their objects are released).
-void ReleaseTimeDerivatives();
-
 // The simulation time in model time units.
 double SimulationTime() noexcept;
 void SetSimulationTime(double t) noexcept;
@@ -65,6 +60,8 @@ struct RecordedEquation {
   std::string name;
   int row = 0;
   int group = 0;
+  ProcedureBinding* procedure = nullptr;  // the call of a procedure equation (no expression of its own)
+  int element = 0;                        // its output element, from 1
   int tokenBegin = 0, tokenEnd = 0;
   int entryBegin = 0, entryEnd = 0;
 };
@@ -83,6 +80,16 @@ struct PatternEntry {
   int token = 0;
 };
 
+// A procedure call as the record holds it: its rows and entries.
+struct ProcedureCall {
+  ProcedureBinding* binding = nullptr;  // null: a call that yields no equation
+  int group = 0;
+  int id = 0;          // the call site's number
+  int firstRow = 0;
+  int rows = 0;
+  int entries = 0;
+};
+
 struct GroupCounts {
   int group = 0;
   int rows = 0;
@@ -99,8 +106,49 @@ struct RecordValue {
 
 }  // namespace zvt
 
+class QX_Set;
+class QX_ModelType;
+
+// A type that holds members: models, streams, structures, ports.
+class QX_Container : public QX_Type {
+ public:
+  // Gives an internal index set its value. The assignments run this twice,
+  // pass 0 before and pass 1 after their other statements, so that a set
+  // computed from other members sees their final values; each pass applies
+  // the value (ranked like any other assignment). 0, or a negative code.
+  int InitialiseInternalIndexSet(QX_Set& set, QX_Value* value, int pass);
+};
+
+// An internal connection between two members of a model's sub-models (two
+// ports, or a multiport's connection and a port): one row per real variable
+// that both sides hold under the same name (array elements by index),
+// source minus destination.
+class QX_Connection {
+ public:
+  QX_Connection(QX_Type* connection, QX_Type* from, QX_Type* to, int group);
+  int Group() const noexcept { return group_; }
+  QX_Type* ConnectionMember() const noexcept { return connection_; }
+  QX_Type* From() const noexcept { return from_; }
+  QX_Type* To() const noexcept { return to_; }
+  int RowCount() const noexcept { return static_cast<int>(pairs_.size()); }
+  int EntryCount() const noexcept { return 2 * RowCount(); }
+  // Records the rows under the label (AddEquation, AddOp, two AddTerm each).
+  int AddEquations(QX_ModelType* model, int*& first, int*& second, int& count, const char* label);
+  // Writes the rows (entries) from values[index] on and advances index.
+  int Residuals(int& index, double* values);
+  int Jacobian(int& index, double* values);
+
+ private:
+  void Pair(QX_Type* from, QX_Type* to);
+  QX_Type* connection_;
+  QX_Type* from_;
+  QX_Type* to_;
+  int group_;
+  std::vector<std::pair<QX_REALVARIABLE*, QX_REALVARIABLE*>> pairs_;
+};
+
 // Base of every generated model, stream, structure and port type.
-class QX_ModelType : public QX_Type {
+class QX_ModelType : public QX_Container, public zvt::ProcedureHost {
  public:
   QX_ModelType() = default;
   QX_ModelType(const QX_ModelType& other);
@@ -119,6 +167,12 @@ class QX_ModelType : public QX_Type {
   virtual void HostPortType(int type) { hostPortType_ = type; }
   int HostPortTypeValue() const noexcept { return hostPortType_; }
 
+  // The time derivative of a variable as this instance's equations use it:
+  // a variable of its own, named "$" and the variable's name, whose value
+  // the integrator sets; made on the first request (null when it cannot be
+  // made) and kept for the life of the instance.
+  QX_REALVARIABLE* TimeDerivative(QX_REALVARIABLE& x);
+
   // ---- The lifecycle operations (the generated types override them).
   virtual int ExecuteAssignments(int first, int second);
   virtual int SetUpEquations();
@@ -127,8 +181,10 @@ class QX_ModelType : public QX_Type {
   virtual int Jacobian(double* values, int group, int index);
 
   // ---- Registration (SetUpEquations).
-  void SetGroupLimits(int group);
-  void AddNonZero(QX_VarParam& v);
+  void SetGroupLimits(int group) override;
+  void AddNonZero(QX_VarParam& v) override;
+  // The non-zeros a procedure call site adds (its NZAndEqnContribution).
+  void AddProcNonZeros(int count);
   void AddNonZero(QX_IntegerSetIter& it);
   void AddConditional();
   int SetLocalEqnCount(int total);
@@ -143,13 +199,57 @@ class QX_ModelType : public QX_Type {
   void ResetExpressions();
   void AddEquation(const char* name, int& count, int group);
   void AddOp(int code, int row);
-  void AddTerm(QX_VarParam& v, int*& first, int*& second, int row);
+  void AddTerm(QX_VarParam& v, int*& first, int*& second, int row) override;
   void AddTerm(QX_IntegerSetIter& it, int*& first, int*& second, int row);
   void AddTerm(double value, int row);
   void AddTerm(int value, int row);
   void AddTerm(const char* text, int row);
   void AddCondExpress(int row, const char* name, int depth);
   void EndCondExpress(int row);
+
+  // ---- Procedure equations (the procedure mechanism records them).
+  void AddEquation(QX_ProcedureEquationType* equation, int& count, int group) override;
+  void AddProcExpression(zvt::ProcedureBinding* binding, int element, int row, const char* name) override;
+  void AddProcCall(zvt::ProcedureBinding* binding, int group) override;
+  // The call recorded for a call site: with index > 0 the call of site `id`
+  // whose first row stands at index - 1 in the running Residuals; with (0, 0)
+  // the next call in record order of the running Jacobian. Null when there
+  // is none (or it yields no equation).
+  zvt::ProcedureBinding* ProcedureEquation(int index, int id);
+  // The same, with the call's rows and entries; kModelMissing when no call
+  // was recorded there.
+  int FindProcedureCall(int index, int id, zvt::ProcedureCall* call);
+  const std::vector<zvt::ProcedureCall>& ProcedureCalls() const noexcept { return calls_; }
+  int ProcedureNonZeros() const noexcept { return procNonZeros_; }
+
+  // ---- Internal connections between members of sub-models.
+  // Declared by the assignments (statement n, ranked by b and a).
+  int Connection(int b, int a, int n, QX_Type& connection, QX_Type& from, QX_Type& to);
+  // Registered by SetUpEquations: opens the group for the connection's rows
+  // and adds their number to count; 0 or a negative code.
+  int Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group, int& count);
+  // Recorded by JacPattern: the record whose AddEquations records the rows
+  // (null when the connection was not registered).
+  QX_Connection* Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group);
+  // Evaluated by Residuals and Jacobian: the record whose rows come next, in
+  // registration order (with a group: the next one of that group); null
+  // when there is none.
+  QX_Connection* Connection(int group);
+  const std::vector<QX_Connection*>& Connections() const noexcept { return connections_; }
+
+  // ---- Bound members, as the procedure bindings read and write them.
+  double Real(const QX_VarParam& member) const override;
+  int Integer(const QX_VarParam& member) const override;
+  const char* String(const QX_VarParam& member) const override;
+  double LowerBound(const QX_VarParam& member) const override;
+  double UpperBound(const QX_VarParam& member) const override;
+  bool IsSolverVariable(const QX_VarParam& member) const override;
+  bool IsDefaultAssignment(const QX_VarParam& member) const override;
+  int SetReal(QX_VarParam& member, double value, bool assign) override;
+  int SetString(QX_VarParam& member, const char* text, bool assign) override;
+  void InputChanged(QX_VarParam&) override {}
+  int ComponentCount(const QX_COMPONENTLISTNAME*) const override { return 0; }
+  const char* ComponentName(const QX_COMPONENTLISTNAME*, int) const override { return nullptr; }
 
   // ---- Checks the library's walkers make on every write.
   // The index past the instance's rows (entries) in the running evaluation.
@@ -161,6 +261,9 @@ class QX_ModelType : public QX_Type {
     if (fault_ == 0) fault_ = code;
   }
   void ClearFault() noexcept { fault_ = 0; }
+  // A failed registration or recording leaves nothing to evaluate.
+  void InvalidateSetUp() noexcept { setUp_ = recorded_ = false; }
+  void InvalidateRecord() noexcept { recorded_ = false; }
 
   // ---- What the store holds (for the host, the checks and the tests).
   bool IsSetUp() const noexcept { return setUp_; }
@@ -185,6 +288,7 @@ class QX_ModelType : public QX_Type {
   double EvaluateRow(int row, int* status = nullptr) const;
   // The record of an equation in readable infix form.
   std::string EquationText(int equation) const;
+  void ReleaseProcedures() noexcept;
   std::string ConditionText(int condition) const;
 
  private:
@@ -203,6 +307,7 @@ class QX_ModelType : public QX_Type {
   std::string Infix(int& pos, int end, bool outer) const;
 
   std::vector<QX_Containable*> members_;
+  std::vector<std::pair<const QX_REALVARIABLE*, QX_REALVARIABLE*>> derivatives_;
   int hostPortType_ = 0;
 
   // Registration.
@@ -224,6 +329,14 @@ class QX_ModelType : public QX_Type {
   std::vector<zvt::GroupCounts> groups_;
   std::string textPool_;
   std::vector<const QX_VarParam*> columns_;
+  std::vector<QX_ProcedureEquationType*> procEquations_;  // owned
+  std::vector<QX_Connection*> connections_;               // owned, registration order
+  int connectionCursor_ = 0;
+  std::vector<zvt::ProcedureCall> calls_;                  // one reference held on each binding
+  std::vector<int> callGroups_;
+  int procNonZeros_ = 0;
+  int procCursor_ = 0;
+  int resStart_ = 0;
   std::unordered_map<const QX_VarParam*, int> columnOf_;
   std::vector<Pending> pending_;
   int comparisonDepth_ = 0;
@@ -266,6 +379,17 @@ class QX_GENERICSTREAM : public QX_GENERICMODEL {
 
 class QX_StructureType : public QX_ModelType {};
 class QX_StructureTypeEx : public QX_StructureType {};
+// The system library's connection type: the object that stands for one
+// internal connection of a model.
+class QX_GENERICCONNECTION : public QX_ModelTypeEx2 {};
+class QX_CONNECTION : public QX_GENERICCONNECTION {
+ public:
+  explicit QX_CONNECTION(bool = true) {}
+  static const char* QX_ContainerId() { return "Model CONNECTION\tV7.0"; }
+  const char* QX_DefaultDESCRIPTION() const override { return QX_ContainerId(); }
+  bool ContainerDerivesFrom(const char* id) const override;
+};
+
 class QX_GENERICSTRUCTURE : public QX_StructureTypeEx {
  public:
   explicit QX_GENERICSTRUCTURE(bool = true) {}

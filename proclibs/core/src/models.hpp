@@ -1,0 +1,388 @@
+// The property model, templated on the scalar type (double or a dual number) so that
+// one body of code gives values and exact derivatives.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "qxprop/components.hpp"
+#include "qxprop/dual.hpp"
+#include "qxprop/units.hpp"
+
+namespace qxprop::detail {
+
+// Heat-capacity polynomials are used between these temperatures and held constant
+// outside, which keeps Cp positive and the integrals finite at any temperature.
+inline constexpr double kCpTmin = 200.0;
+inline constexpr double kCpTmax = 1500.0;
+// Fraction of the critical temperature above which liquid volumes and the
+// temperature functions of the liquid transport properties are held constant.
+inline constexpr double kLiquidTrMax = 0.99;
+inline constexpr double kViscosityCap = 1e5;  // cP
+inline constexpr double kLnPaToBar = 11.512925464970229;  // ln(1e5)
+
+// Per-component parameters, derived once from the constants.
+struct PureModel {
+  const ComponentData* c = nullptr;
+  std::string given;  // the name the set was built with
+  // vapour pressure, ln(P/bar) = A + B/T + C ln T + D T^E between tlo and thi,
+  // straight in 1/T outside (slope = d lnP / d(1/T))
+  double vpA, vpB, vpC, vpD, vpE, tlo, thi, lnPlo, lnPhi, slopeLo, slopeHi;
+  double h0, s0;       // formation enthalpy kJ/kmol and entropy kJ/kmol/K at 298.15 K
+  double hcpLo, hcpHi, scpLo, scpHi;  // Cp integrals helpers at the ends of the Cp range
+  double zra;          // Rackett parameter
+  double vb;           // liquid molar volume at the normal boiling point, cm3/mol
+  double visTv, visLnV, visSlope;  // liquid viscosity: start of the Andrade continuation
+  double lambdaScale;  // liquid conductivity = lambdaScale * (3 + 20 tau^(2/3))
+  double sigmaScale;   // surface tension = sigmaScale * tau^(11/9), N/m
+  double chungFc;      // Chung gas-viscosity factor
+};
+
+struct SetModel {
+  std::vector<PureModel> comps;
+  int water = -1;
+};
+
+// ------------------------------------------------------------------------------------
+// Pure-component functions. T in K.
+
+template <class S>
+S lnPsat(const PureModel& m, const S& T) {
+  using std::log;
+  using std::pow;
+  if (T < m.tlo) return m.lnPlo + m.slopeLo * (1.0 / T - 1.0 / m.tlo);
+  if (T > m.thi) return m.lnPhi + m.slopeHi * (1.0 / T - 1.0 / m.thi);
+  return m.vpA + m.vpB / T + m.vpC * log(T) + m.vpD * pow(T, m.vpE);
+}
+
+// d lnP / d(1/T) inside the fit.
+inline double vpSlope(const PureModel& m, double T) {
+  return m.vpB - m.vpC * T - m.vpE * m.vpD * std::pow(T, m.vpE + 1.0);
+}
+
+// d(heat of vaporisation)/dT inside the fit, kJ/kmol/K.
+inline double hvapSlope(const PureModel& m, double T) {
+  return kGasConstant * (m.vpC + m.vpE * (m.vpE + 1.0) * m.vpD * std::pow(T, m.vpE));
+}
+
+// Heat of vaporisation by Clausius-Clapeyron with an ideal vapour, kJ/kmol.
+template <class S>
+S heatOfVaporisation(const PureModel& m, const S& T) {
+  using std::pow;
+  if (T < m.tlo) return S(-kGasConstant * m.slopeLo);
+  if (T > m.thi) return S(-kGasConstant * m.slopeHi);
+  return kGasConstant * (-m.vpB + m.vpC * T + m.vpE * m.vpD * pow(T, m.vpE + 1.0));
+}
+
+template <class S>
+S cpPoly(const ComponentData& c, const S& T) {
+  return c.cpA + T * (c.cpB + T * (c.cpC + T * c.cpD));
+}
+template <class S>
+S cpPolyInt(const ComponentData& c, const S& T) {  // antiderivative of Cp
+  return T * (c.cpA + T * (c.cpB / 2.0 + T * (c.cpC / 3.0 + T * c.cpD / 4.0)));
+}
+template <class S>
+S cpPolyIntT(const ComponentData& c, const S& T) {  // antiderivative of Cp/T
+  using std::log;
+  return c.cpA * log(T) + T * (c.cpB + T * (c.cpC / 2.0 + T * c.cpD / 3.0));
+}
+
+template <class S>
+S cpIdeal(const PureModel& m, const S& T) {
+  if (T < kCpTmin) return S(cpPoly(*m.c, kCpTmin));
+  if (T > kCpTmax) return S(cpPoly(*m.c, kCpTmax));
+  return cpPoly(*m.c, T);
+}
+
+// Ideal-gas enthalpy, kJ/kmol, formation basis.
+template <class S>
+S hIdeal(const PureModel& m, const S& T) {
+  const ComponentData& c = *m.c;
+  if (T < kCpTmin) return m.hcpLo + cpPoly(c, kCpTmin) * (T - kCpTmin);
+  if (T > kCpTmax) return m.hcpHi + cpPoly(c, kCpTmax) * (T - kCpTmax);
+  return m.h0 + cpPolyInt(c, T) - cpPolyInt(c, kRefTemperature);
+}
+
+// Ideal-gas entropy at the reference pressure, kJ/kmol/K, formation basis.
+template <class S>
+S sIdeal(const PureModel& m, const S& T) {
+  using std::log;
+  const ComponentData& c = *m.c;
+  if (T < kCpTmin) return m.scpLo + cpPoly(c, kCpTmin) * log(T / kCpTmin);
+  if (T > kCpTmax) return m.scpHi + cpPoly(c, kCpTmax) * log(T / kCpTmax);
+  return m.s0 + cpPolyIntT(c, T) - cpPolyIntT(c, kRefTemperature);
+}
+
+// Saturated-liquid molar volume by the Rackett equation anchored at a measured volume,
+// cm3/mol.
+template <class S>
+S liquidVolume(const PureModel& m, const S& T) {
+  using std::pow;
+  using std::exp;
+  const ComponentData& c = *m.c;
+  S tau = 1.0 - T / c.tc;
+  if (tau < 1.0 - kLiquidTrMax) tau = S(1.0 - kLiquidTrMax);
+  if (tau > 1.0) tau = S(1.0);
+  double tauRef = std::max(1.0 - c.tref / c.tc, 1.0 - kLiquidTrMax);
+  S expo = pow(tau, 2.0 / 7.0) - std::pow(tauRef, 2.0 / 7.0);
+  return c.vref * exp(expo * std::log(m.zra));
+}
+
+template <class S>
+S lnLiquidViscosity(const PureModel& m, const S& T) {
+  const ComponentData& c = *m.c;
+  S v = T < m.visTv ? m.visLnV + m.visSlope * (1.0 / T - 1.0 / m.visTv) : c.visA + c.visB / (T - c.visC);
+  if (v > std::log(kViscosityCap)) return S(std::log(kViscosityCap));
+  return v;
+}
+
+// Chung et al. low-pressure gas viscosity, cP.
+template <class S>
+S gasViscosity(const PureModel& m, const S& T) {
+  using std::exp;
+  using std::pow;
+  using std::sqrt;
+  const ComponentData& c = *m.c;
+  S ts = 1.2593 * T / c.tc;
+  S omega = 1.16145 * pow(ts, -0.14874) + 0.52487 * exp(-0.77320 * ts) + 2.16178 * exp(-2.43787 * ts);
+  S microPoise = 40.785 * m.chungFc * sqrt(c.mw * T) / (std::pow(c.vc, 2.0 / 3.0) * omega);
+  return microPoise * 1e-4;
+}
+
+// Chung et al. low-pressure gas thermal conductivity, W/m/K.
+template <class S>
+S gasConductivity(const PureModel& m, const S& T, const S& muCP) {
+  const ComponentData& c = *m.c;
+  S cvR = cpIdeal(m, T) / kGasConstant - 1.0;
+  S alpha = cvR - 1.5;
+  double beta = 0.7862 - 0.7109 * c.omega + 1.3168 * c.omega * c.omega;
+  S tr = T / c.tc;
+  S z = 2.0 + 10.5 * tr * tr;
+  S psi = 1.0 + alpha * ((0.215 + 0.28288 * alpha - 1.061 * beta + 0.26665 * z) /
+                         (0.6366 + beta * z + 1.061 * alpha * beta));
+  // 3.75 psi R mu / M with mu in Pa s and M in kg/mol gives W/m/K.
+  return 3.75 * psi * kGasConstant * muCP / c.mw;
+}
+
+template <class S>
+S liquidConductivity(const PureModel& m, const S& T) {
+  using std::pow;
+  S tau = 1.0 - T / m.c->tc;
+  if (tau < 1.0 - kLiquidTrMax) tau = S(1.0 - kLiquidTrMax);
+  if (tau > 1.0) tau = S(1.0);
+  return m.lambdaScale * (3.0 + 20.0 * pow(tau, 2.0 / 3.0));
+}
+
+template <class S>
+S pureSurfaceTension(const PureModel& m, const S& T) {
+  using std::pow;
+  S tau = 1.0 - T / m.c->tc;
+  if (!(tau > 0.0)) return S(0.0);
+  if (tau > 1.0) tau = S(1.0);
+  return m.sigmaScale * pow(tau, 11.0 / 9.0);
+}
+
+// x ln x with the limit 0 at 0; tiny fractions are floored so that derivatives stay finite.
+template <class S>
+S xlogx(const S& x) {
+  using std::log;
+  if (!(x > 0.0)) return S(0.0);
+  if (x < 1e-30) return x * std::log(1e-30);
+  return x * log(x);
+}
+
+// ------------------------------------------------------------------------------------
+// Small scratch arrays: on the stack up to N elements, on the heap beyond.
+template <class T, std::size_t N = 32>
+class Scratch {
+ public:
+  explicit Scratch(std::size_t n) : n_(n) {
+    if (n > N) {
+      heap_ = std::make_unique<T[]>(n);
+      p_ = heap_.get();
+    } else {
+      p_ = stack_;
+    }
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  T& operator[](std::size_t i) { return p_[i]; }
+  const T& operator[](std::size_t i) const { return p_[i]; }
+  T* data() { return p_; }
+  std::size_t size() const { return n_; }
+
+ private:
+  std::size_t n_;
+  T stack_[N]{};
+  std::unique_ptr<T[]> heap_;
+  T* p_;
+};
+
+// ------------------------------------------------------------------------------------
+// Mixture functions. T in K, P in bar, x normalised (sums to one).
+
+// Enthalpy, kJ/kmol.
+template <class S>
+S mixEnthalpy(const SetModel& sm, bool liquid, const S& T, const S* x) {
+  S h(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) {
+    S hi = hIdeal(sm.comps[i], T);
+    if (liquid) hi = hi - heatOfVaporisation(sm.comps[i], T);
+    h += x[i] * hi;
+  }
+  return h;
+}
+
+// Entropy, kJ/kmol/K.
+template <class S>
+S mixEntropy(const SetModel& sm, bool liquid, const S& T, const S& P, const S* x) {
+  using std::log;
+  S s(0.0), mix(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) {
+    const PureModel& m = sm.comps[i];
+    S si = sIdeal(m, T);
+    if (liquid)
+      si = si - kGasConstant * (lnPsat(m, T) - std::log(kRefPressure)) - heatOfVaporisation(m, T) / T;
+    s += x[i] * si;
+    mix += xlogx(x[i]);
+  }
+  if (!liquid) s = s - kGasConstant * log(P / kRefPressure);
+  return s - kGasConstant * mix;
+}
+
+template <class S>
+S mixHeatCapacity(const SetModel& sm, bool liquid, const S& T, const S* x) {
+  // dH/dT exactly: a nested dual in T.
+  using D = DualT<S>;
+  D Td(T, S(1.0));
+  S cp(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) {
+    D hi = hIdeal(sm.comps[i], Td);
+    if (liquid) hi = hi - heatOfVaporisation(sm.comps[i], Td);
+    cp += x[i] * hi.d;
+  }
+  return cp;
+}
+
+template <class S>
+S mixMolarWeight(const SetModel& sm, const S* x) {
+  S mw(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) mw += x[i] * sm.comps[i].c->mw;
+  return mw;
+}
+
+// Molar density, kmol/m3.
+template <class S>
+S mixMolarDensity(const SetModel& sm, bool liquid, const S& T, const S& P, const S* x) {
+  if (!liquid) return P * 100.0 / (kGasConstant * T);
+  S v(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) v += x[i] * liquidVolume(sm.comps[i], T);
+  return 1000.0 / v;
+}
+
+// Wilke's interaction factor.
+template <class S>
+S wilkePhi(const S& mui, const S& muj, double mi, double mj) {
+  using std::sqrt;
+  S a = 1.0 + sqrt(mui / muj) * std::pow(mj / mi, 0.25);
+  return a * a / std::sqrt(8.0 * (1.0 + mi / mj));
+}
+
+// Wilke's rule (viscosity) or the Mason-Saxena form of Wassiljewa's (conductivity).
+template <class S>
+S wilkeMix(const SetModel& sm, const S* x, const S* prop, const S* mu) {
+  const std::size_t n = sm.comps.size();
+  S out(0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (isExactZero(x[i])) continue;
+    S den(0.0);
+    for (std::size_t j = 0; j < n; ++j)
+      den += x[j] * (i == j ? S(1.0) : wilkePhi(mu[i], mu[j], sm.comps[i].c->mw, sm.comps[j].c->mw));
+    out += x[i] * prop[i] / den;
+  }
+  return out;
+}
+
+// Viscosity, cP: liquid by the logarithmic mole-fraction rule, gas by Wilke.
+template <class S>
+S mixViscosity(const SetModel& sm, bool liquid, const S& T, const S* x) {
+  using std::exp;
+  const std::size_t n = sm.comps.size();
+  if (liquid) {
+    S l(0.0);
+    for (std::size_t i = 0; i < n; ++i) l += x[i] * lnLiquidViscosity(sm.comps[i], T);
+    return exp(l);
+  }
+  Scratch<S> mu(n);
+  for (std::size_t i = 0; i < n; ++i) mu[i] = gasViscosity(sm.comps[i], T);
+  return wilkeMix(sm, x, mu.data(), mu.data());
+}
+
+// Thermal conductivity, W/m/K: gas by Chung with Wassiljewa-Mason-Saxena mixing,
+// liquid by Sato-Riedel with the power-law (-2) mass-fraction rule.
+template <class S>
+S mixConductivity(const SetModel& sm, bool liquid, const S& T, const S* x) {
+  using std::sqrt;
+  const std::size_t n = sm.comps.size();
+  if (liquid) {
+    S mw = mixMolarWeight(sm, x);
+    S acc(0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+      S l = liquidConductivity(sm.comps[i], T);
+      acc += (x[i] * sm.comps[i].c->mw / mw) / (l * l);
+    }
+    return 1.0 / sqrt(acc);
+  }
+  Scratch<S> mu(n), lam(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    mu[i] = gasViscosity(sm.comps[i], T);
+    lam[i] = gasConductivity(sm.comps[i], T, mu[i]);
+  }
+  return wilkeMix(sm, x, lam.data(), mu.data());
+}
+
+// Surface tension, N/m: mole-fraction average of the pure-liquid values.
+template <class S>
+S mixSurfaceTension(const SetModel& sm, const S& T, const S* x) {
+  S s(0.0);
+  for (std::size_t i = 0; i < sm.comps.size(); ++i) s += x[i] * pureSurfaceTension(sm.comps[i], T);
+  return s;
+}
+
+// Diffusivity of each component in the phase, cm2/s. Vapour: Fuller pairs combined by
+// Blanc's law (with the self-diffusion term, so a pure gas has its self-diffusivity);
+// liquid: Wilke-Chang with the mixture as solvent.
+template <class S>
+void mixDiffusivities(const SetModel& sm, bool liquid, const S& T, const S& P, const S* x, S* out) {
+  using std::pow;
+  using std::sqrt;
+  const std::size_t n = sm.comps.size();
+  if (liquid) {
+    S eta = mixViscosity(sm, true, T, x);
+    S phiM(0.0);
+    for (std::size_t j = 0; j < n; ++j) phiM += x[j] * (sm.comps[j].c->wilkeChangPhi * sm.comps[j].c->mw);
+    for (std::size_t i = 0; i < n; ++i)
+      out[i] = 7.4e-8 * sqrt(phiM) * T / (eta * std::pow(sm.comps[i].vb, 0.6));
+    return;
+  }
+  S t175 = pow(T, 1.75);
+  for (std::size_t i = 0; i < n; ++i) {
+    const ComponentData& ci = *sm.comps[i].c;
+    S inv(0.0);
+    for (std::size_t j = 0; j < n; ++j) {
+      const ComponentData& cj = *sm.comps[j].c;
+      double mij = 2.0 / (1.0 / ci.mw + 1.0 / cj.mw);
+      double v = std::cbrt(ci.fullerVolume) + std::cbrt(cj.fullerVolume);
+      S dij = 0.00143 * t175 / (P * std::sqrt(mij) * v * v);
+      inv += x[j] / dij;
+    }
+    out[i] = 1.0 / inv;
+  }
+}
+
+}  // namespace qxprop::detail

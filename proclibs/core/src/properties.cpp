@@ -1,0 +1,400 @@
+// Component sets and the property functions.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "eval.hpp"
+#include "models.hpp"
+#include "qxprop/propcore.hpp"
+
+namespace qxprop {
+
+using namespace detail;
+
+namespace {
+
+double fitLnPsat(const PureModel& m, double T) {
+  return m.vpA + m.vpB / T + m.vpC * std::log(T) + m.vpD * std::pow(T, m.vpE);
+}
+
+PureModel derive(const ComponentData& c, std::string given) {
+  PureModel m;
+  m.c = &c;
+  m.given = std::move(given);
+  m.vpA = c.vpA - kLnPaToBar;
+  m.vpB = c.vpB;
+  m.vpC = c.vpC;
+  m.vpD = c.vpD;
+  m.vpE = c.vpE;
+  m.tlo = c.ttriple;
+  m.h0 = c.dhf * 1000.0;
+  m.s0 = (c.dhf - c.dgf) * 1000.0 / kRefTemperature;
+  m.hcpLo = m.h0 + cpPolyInt(c, kCpTmin) - cpPolyInt(c, kRefTemperature);
+  m.hcpHi = m.h0 + cpPolyInt(c, kCpTmax) - cpPolyInt(c, kRefTemperature);
+  // Near the critical point the fitted curve bends so fast that the liquid heat capacity
+  // (ideal-gas Cp minus d(heat of vaporisation)/dT) would fall towards zero and below.
+  // The fit is used while the liquid keeps at least half the ideal-gas heat capacity;
+  // beyond, ln P continues straight in 1/T with the same slope.
+  auto soundLiquid = [&](double t) { return hvapSlope(m, t) < 0.5 * cpIdeal(m, t); };
+  m.thi = c.tc;
+  if (!soundLiquid(c.tc)) {
+    double lo = std::max(c.tb, c.ttriple), hi = c.tc;
+    if (!soundLiquid(lo)) lo = c.ttriple;
+    for (int k = 0; k < 80; ++k) {
+      double mid = 0.5 * (lo + hi);
+      (soundLiquid(mid) ? lo : hi) = mid;
+    }
+    m.thi = lo;
+  }
+  m.lnPlo = fitLnPsat(m, m.tlo);
+  m.lnPhi = fitLnPsat(m, m.thi);
+  m.slopeLo = vpSlope(m, m.tlo);
+  m.slopeHi = vpSlope(m, m.thi);
+
+  m.scpLo = m.s0 + cpPolyIntT(c, kCpTmin) - cpPolyIntT(c, kRefTemperature);
+  m.scpHi = m.s0 + cpPolyIntT(c, kCpTmax) - cpPolyIntT(c, kRefTemperature);
+
+  m.zra = 0.29056 - 0.08775 * c.omega;  // Yamada and Gunn
+  m.vb = liquidVolume(m, c.tb);
+
+  m.visTv = std::max(c.visTmin, c.visC + 1.0);
+  m.visLnV = c.visA + c.visB / (m.visTv - c.visC);
+  m.visSlope = c.visB * m.visTv * m.visTv / ((m.visTv - c.visC) * (m.visTv - c.visC));
+
+  auto satoRiedel = [&](double t) {
+    double tau = std::clamp(1.0 - t / c.tc, 1.0 - kLiquidTrMax, 1.0);
+    return 3.0 + 20.0 * std::pow(tau, 2.0 / 3.0);
+  };
+  if (c.lambdaRef > 0.0)
+    m.lambdaScale = c.lambdaRef / satoRiedel(c.tref);
+  else
+    m.lambdaScale = 1.11 / std::sqrt(c.mw) / satoRiedel(c.tb);
+
+  if (c.sigmaRef > 0.0) {
+    m.sigmaScale = c.sigmaRef / std::pow(1.0 - c.tref / c.tc, 11.0 / 9.0);
+  } else {  // Brock and Bird, dyn/cm -> N/m
+    double tbr = c.tb / c.tc;
+    double q = 0.1196 * (1.0 + tbr * std::log(c.pc / kAtmosphere) / (1.0 - tbr)) - 0.279;
+    m.sigmaScale = std::max(q, 0.0) * std::pow(c.pc, 2.0 / 3.0) * std::cbrt(c.tc) * 1e-3;
+  }
+
+  double mur = 131.3 * c.dipole / std::sqrt(c.vc * c.tc);
+  m.chungFc = 1.0 - 0.2756 * c.omega + 0.059035 * std::pow(mur, 4.0) + c.kappa;
+  return m;
+}
+
+Status prepare(const ComponentSet& cs, double tC, const double* pBar, Fractions x, Fractions y, bool twoComps,
+               double* in) {
+  if (Status s = checkTemperature(tC); !s.ok()) return s;
+  in[0] = toKelvin(tC);
+  std::size_t off = 1;
+  if (pBar) {
+    if (Status s = checkPressure(*pBar); !s.ok()) return s;
+    in[1] = *pBar;
+    off = 2;
+  }
+  if (Status s = checkFractions(cs, x, twoComps ? "first composition" : "mole fractions", in + off); !s.ok())
+    return s;
+  if (twoComps)
+    if (Status s = checkFractions(cs, y, "second composition", in + off + cs.size()); !s.ok()) return s;
+  return {};
+}
+
+ScalarResult scalarError(Status s) {
+  ScalarResult r;
+  r.status = std::move(s);
+  return r;
+}
+
+// A scalar of (T, P, x): f(const SetModel&, S T, S P, const S* xNormalised) -> S.
+template <class F>
+ScalarResult scalarTPX(const ComponentSet& cs, double tC, double pBar, Fractions x, bool derivs, F&& f) {
+  const std::size_t n = cs.size(), nIn = n + 2;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, {}, false, in.data()); !s.ok()) return scalarError(std::move(s));
+  ScalarResult r;
+  std::vector<double> jac(derivs ? nIn : 0);
+  const SetModel& sm = cs.model();
+  auto body = [&](const auto* v, auto* out) {
+    using S = std::remove_cv_t<std::remove_reference_t<decltype(v[0])>>;
+    Scratch<S> xn(n);
+    normalise(n, v + 2, xn.data());
+    out[0] = f(sm, v[0], v[1], static_cast<const S*>(xn.data()));
+  };
+  r.status = evaluate(nIn, in.data(), 1, &r.value, derivs ? jac.data() : nullptr, body);
+  if (derivs && r.status.ok()) {
+    r.dT = jac[0];
+    r.dP = jac[1];
+    r.dx.assign(jac.begin() + 2, jac.end());
+  }
+  return r;
+}
+
+VectorResult vectorError(Status s) {
+  VectorResult r;
+  r.status = std::move(s);
+  return r;
+}
+
+// n values of inputs in[0..nIn): f(const S* in, S* out) with the inputs as prepared.
+template <class F>
+VectorResult vectorEval(std::size_t nIn, const double* in, std::size_t nOut, bool derivs, F&& f) {
+  VectorResult r;
+  r.values.assign(nOut, 0.0);
+  if (derivs) {
+    r.jacobian.assign(nOut * nIn, 0.0);
+    r.columns = nIn;
+  }
+  r.status = evaluate(nIn, in, nOut, r.values.data(), derivs ? r.jacobian.data() : nullptr, f);
+  return r;
+}
+
+bool isLiquid(Phase ph) { return ph == Phase::Liquid; }
+
+}  // namespace
+
+// ------------------------------------------------------------------------------------
+// ComponentSet
+
+ComponentSetResult ComponentSet::make(std::span<const std::string> names) {
+  ComponentSetResult r;
+  auto model = std::make_shared<SetModel>();
+  model->comps.reserve(names.size());
+  for (const std::string& name : names) {
+    const ComponentData* c = findComponent(name);
+    if (!c) {
+      r.status = fail(kUnknownComponent, "unknown component \"" + name + "\"");
+      return r;
+    }
+    for (const PureModel& m : model->comps)
+      if (m.c == c) {
+        r.status = fail(kUnknownComponent, "component \"" + name + "\" appears twice in the list");
+        return r;
+      }
+    if (std::string_view(c->name) == "WATER") model->water = static_cast<int>(model->comps.size());
+    model->comps.push_back(derive(*c, name));
+  }
+  r.set.model_ = std::move(model);
+  return r;
+}
+
+ComponentSetResult ComponentSet::make(std::initializer_list<std::string_view> names) {
+  std::vector<std::string> v(names.begin(), names.end());
+  return make(std::span<const std::string>(v));
+}
+
+std::size_t ComponentSet::size() const { return model_ ? model_->comps.size() : 0; }
+const ComponentData& ComponentSet::data(std::size_t i) const { return *model_->comps[i].c; }
+std::string_view ComponentSet::name(std::size_t i) const { return model_->comps[i].given; }
+int ComponentSet::waterIndex() const { return model_ ? model_->water : -1; }
+int ComponentSet::index(std::string_view name) const {
+  const ComponentData* c = findComponent(name);
+  for (std::size_t i = 0; c && i < size(); ++i)
+    if (model_->comps[i].c == c) return static_cast<int>(i);
+  return -1;
+}
+
+// ------------------------------------------------------------------------------------
+// Scalar properties
+
+ScalarResult enthalpy(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs, [liq](const SetModel& sm, auto T, auto, const auto* xn) {
+    return mixEnthalpy(sm, liq, T, xn) * kKJPerKmolToGJPerKmol;
+  });
+}
+
+ScalarResult entropy(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs,
+                   [liq](const SetModel& sm, auto T, auto P, const auto* xn) { return mixEntropy(sm, liq, T, P, xn); });
+}
+
+ScalarResult gibbsEnergy(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs, [liq](const SetModel& sm, auto T, auto P, const auto* xn) {
+    return (mixEnthalpy(sm, liq, T, xn) - T * mixEntropy(sm, liq, T, P, xn)) * kKJPerKmolToGJPerKmol;
+  });
+}
+
+ScalarResult heatCapacity(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs,
+                   [liq](const SetModel& sm, auto T, auto, const auto* xn) { return mixHeatCapacity(sm, liq, T, xn); });
+}
+
+ScalarResult molarDensity(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs, [liq](const SetModel& sm, auto T, auto P, const auto* xn) {
+    return mixMolarDensity(sm, liq, T, P, xn);
+  });
+}
+
+ScalarResult massDensity(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs, [liq](const SetModel& sm, auto T, auto P, const auto* xn) {
+    return mixMolarDensity(sm, liq, T, P, xn) * mixMolarWeight(sm, xn);
+  });
+}
+
+ScalarResult viscosity(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs,
+                   [liq](const SetModel& sm, auto T, auto, const auto* xn) { return mixViscosity(sm, liq, T, xn); });
+}
+
+ScalarResult thermalConductivity(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  bool liq = isLiquid(ph);
+  return scalarTPX(cs, tC, pBar, x, derivs,
+                   [liq](const SetModel& sm, auto T, auto, const auto* xn) { return mixConductivity(sm, liq, T, xn); });
+}
+
+ScalarResult molarWeight(const ComponentSet& cs, Fractions x, bool derivs) {
+  const std::size_t n = cs.size();
+  Scratch<double> in(n);
+  if (Status s = checkFractions(cs, x, "mole fractions", in.data()); !s.ok()) return scalarError(std::move(s));
+  ScalarResult r;
+  std::vector<double> jac(derivs ? n : 0);
+  const SetModel& sm = cs.model();
+  r.status = evaluate(n, in.data(), 1, &r.value, derivs ? jac.data() : nullptr, [&](const auto* v, auto* out) {
+    using S = std::remove_cv_t<std::remove_reference_t<decltype(v[0])>>;
+    Scratch<S> xn(n);
+    normalise(n, v, xn.data());
+    out[0] = mixMolarWeight(sm, static_cast<const S*>(xn.data()));
+  });
+  if (derivs) r.dx = std::move(jac);
+  return r;
+}
+
+ScalarResult surfaceTension(const ComponentSet& cs, double tC, double pBar, Fractions x, Fractions y, bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + 2 * n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, y, true, in.data()); !s.ok()) return scalarError(std::move(s));
+  ScalarResult r;
+  std::vector<double> jac(derivs ? nIn : 0);
+  const SetModel& sm = cs.model();
+  r.status = evaluate(nIn, in.data(), 1, &r.value, derivs ? jac.data() : nullptr, [&](const auto* v, auto* out) {
+    using S = std::remove_cv_t<std::remove_reference_t<decltype(v[0])>>;
+    Scratch<S> xn(n);
+    normalise(n, v + 2, xn.data());
+    out[0] = mixSurfaceTension(sm, v[0], static_cast<const S*>(xn.data()));
+  });
+  if (derivs && r.status.ok()) {
+    r.dT = jac[0];
+    r.dP = jac[1];
+    r.dx.assign(jac.begin() + 2, jac.end());
+  }
+  return r;
+}
+
+// ------------------------------------------------------------------------------------
+// Per-component vectors
+
+VectorResult kValues(const ComponentSet& cs, double tC, double pBar, Fractions x, Fractions y, bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + 2 * n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, y, true, in.data()); !s.ok()) return vectorError(std::move(s));
+  const SetModel& sm = cs.model();
+  return vectorEval(nIn, in.data(), n, derivs, [&](const auto* v, auto* out) {
+    using std::exp;
+    using std::log;
+    for (std::size_t i = 0; i < n; ++i) out[i] = exp(lnPsat(sm.comps[i], v[0]) - log(v[1]));
+  });
+}
+
+VectorResult liquidLiquidKValues(const ComponentSet& cs, double tC, double pBar, Fractions x1, Fractions x2,
+                                 bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + 2 * n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x1, x2, true, in.data()); !s.ok()) return vectorError(std::move(s));
+  return vectorEval(nIn, in.data(), n, derivs, [&](const auto*, auto* out) {
+    using S = std::remove_reference_t<decltype(out[0])>;
+    for (std::size_t i = 0; i < n; ++i) out[i] = S(1.0);
+  });
+}
+
+VectorResult fugacityCoefficients(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x,
+                                  bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, {}, false, in.data()); !s.ok()) return vectorError(std::move(s));
+  const SetModel& sm = cs.model();
+  bool liq = isLiquid(ph);
+  return vectorEval(nIn, in.data(), n, derivs, [&](const auto* v, auto* out) {
+    using std::exp;
+    using std::log;
+    using S = std::remove_reference_t<decltype(out[0])>;
+    for (std::size_t i = 0; i < n; ++i) out[i] = liq ? exp(lnPsat(sm.comps[i], v[0]) - log(v[1])) : S(1.0);
+  });
+}
+
+VectorResult activityCoefficients(const ComponentSet& cs, double tC, double pBar, Fractions x, bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, {}, false, in.data()); !s.ok()) return vectorError(std::move(s));
+  return vectorEval(nIn, in.data(), n, derivs, [&](const auto*, auto* out) {
+    using S = std::remove_reference_t<decltype(out[0])>;
+    for (std::size_t i = 0; i < n; ++i) out[i] = S(1.0);
+  });
+}
+
+VectorResult diffusivities(const ComponentSet& cs, Phase ph, double tC, double pBar, Fractions x, bool derivs) {
+  const std::size_t n = cs.size(), nIn = 2 + n;
+  Scratch<double> in(nIn);
+  if (Status s = prepare(cs, tC, &pBar, x, {}, false, in.data()); !s.ok()) return vectorError(std::move(s));
+  const SetModel& sm = cs.model();
+  bool liq = isLiquid(ph);
+  return vectorEval(nIn, in.data(), n, derivs, [&](const auto* v, auto* out) {
+    using S = std::remove_cv_t<std::remove_reference_t<decltype(v[0])>>;
+    Scratch<S> xn(n);
+    normalise(n, v + 2, xn.data());
+    mixDiffusivities(sm, liq, v[0], v[1], static_cast<const S*>(xn.data()), out);
+  });
+}
+
+VectorResult vapourPressures(const ComponentSet& cs, double tC, bool derivs) {
+  if (Status s = checkTemperature(tC); !s.ok()) return vectorError(std::move(s));
+  double in = toKelvin(tC);
+  const SetModel& sm = cs.model();
+  return vectorEval(1, &in, cs.size(), derivs, [&](const auto* v, auto* out) {
+    using std::exp;
+    for (std::size_t i = 0; i < sm.comps.size(); ++i) out[i] = exp(lnPsat(sm.comps[i], v[0]));
+  });
+}
+
+VectorResult heatsOfVaporisation(const ComponentSet& cs, double tC, bool derivs) {
+  if (Status s = checkTemperature(tC); !s.ok()) return vectorError(std::move(s));
+  double in = toKelvin(tC);
+  const SetModel& sm = cs.model();
+  return vectorEval(1, &in, cs.size(), derivs, [&](const auto* v, auto* out) {
+    for (std::size_t i = 0; i < sm.comps.size(); ++i)
+      out[i] = heatOfVaporisation(sm.comps[i], v[0]) * kKJPerKmolToGJPerKmol;
+  });
+}
+
+namespace {
+template <class F>
+std::vector<double> perComponent(const ComponentSet& cs, F f) {
+  std::vector<double> v(cs.size());
+  for (std::size_t i = 0; i < cs.size(); ++i) v[i] = f(cs.data(i));
+  return v;
+}
+}  // namespace
+
+std::vector<double> molarWeights(const ComponentSet& cs) {
+  return perComponent(cs, [](const ComponentData& c) { return c.mw; });
+}
+std::vector<double> criticalTemperatures(const ComponentSet& cs) {
+  return perComponent(cs, [](const ComponentData& c) { return toCelsius(c.tc); });
+}
+std::vector<double> criticalPressures(const ComponentSet& cs) {
+  return perComponent(cs, [](const ComponentData& c) { return c.pc; });
+}
+std::vector<double> criticalVolumes(const ComponentSet& cs) {
+  return perComponent(cs, [](const ComponentData& c) { return c.vc * 1e-3; });
+}
+std::vector<double> acentricFactors(const ComponentSet& cs) {
+  return perComponent(cs, [](const ComponentData& c) { return c.omega; });
+}
+
+}  // namespace qxprop

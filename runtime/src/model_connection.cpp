@@ -1,0 +1,111 @@
+// Internal connections and internal index sets.
+#include <string>
+
+#include "zvt/array.h"
+#include "zvt/model.h"
+#include "zvt/set.h"
+
+int QX_Container::InitialiseInternalIndexSet(QX_Set& set, QX_Value* value, int) {
+  if (!value) return zvt::kModelMissing;
+  return set.Assign(*value) < 0 ? zvt::kModelBadRecord : 0;
+}
+
+bool QX_CONNECTION::ContainerDerivesFrom(const char* id) const {
+  return (id && zvt::CompareNoCase(QX_ContainerId(), id) == 0) || QX_GENERICCONNECTION::ContainerDerivesFrom(id);
+}
+
+QX_Connection::QX_Connection(QX_Type* connection, QX_Type* from, QX_Type* to, int group)
+    : connection_(connection), from_(from), to_(to), group_(group) {
+  Pair(from, to);
+}
+
+// Real variables pair with real variables, arrays element by element (by
+// index), containers member by member (by name).
+void QX_Connection::Pair(QX_Type* from, QX_Type* to) {
+  if (!from || !to) return;
+  auto* fv = dynamic_cast<QX_REALVARIABLE*>(from);
+  auto* tv = dynamic_cast<QX_REALVARIABLE*>(to);
+  if (fv || tv) {
+    if (fv && tv) pairs_.emplace_back(fv, tv);
+    return;
+  }
+  auto* fa = dynamic_cast<QX_Matrix*>(from);
+  auto* ta = dynamic_cast<QX_Matrix*>(to);
+  if (fa || ta) {
+    if (!fa || !ta || fa->Dimensions() != 1 || ta->Dimensions() != 1) return;
+    for (int i = 0; i < fa->ElementCount(); ++i) {
+      QX_Type* e = fa->ElementAt(i);
+      QX_Matrix::Index index;
+      const QX_SetValue& set = fa->DimensionSet(0);
+      if (fa->IndexKind(0) == 'S') index.s = set.StringAt(i);
+      else index.i = set.IntegerAt(i);
+      Pair(e, ta->FindN(&index, 1));
+    }
+    return;
+  }
+  auto* fm = dynamic_cast<QX_ModelType*>(from);
+  auto* tm = dynamic_cast<QX_ModelType*>(to);
+  if (!fm || !tm) return;
+  for (int i = 0; i < fm->MemberCount(); ++i) {
+    QX_Containable* m = fm->Member(i);
+    Pair(dynamic_cast<QX_Type*>(m), dynamic_cast<QX_Type*>(tm->FindMember(m->Name())));
+  }
+}
+
+int QX_Connection::AddEquations(QX_ModelType* model, int*& first, int*& second, int& count, const char* label) {
+  if (!model) return zvt::kModelMissing;
+  for (auto& [a, b] : pairs_) {
+    model->AddEquation(label, count, group_);
+    model->AddOp(QX_OP_SUB, count - 1);
+    model->AddTerm(*a, first, second, count - 1);
+    model->AddTerm(*b, first, second, count - 1);
+  }
+  return 0;
+}
+
+int QX_Connection::Residuals(int& index, double* values) {
+  if (!values || index < 0) return zvt::kModelRange;
+  for (auto& [a, b] : pairs_) values[index++] = a->Value() - b->Value();
+  return 0;
+}
+
+int QX_Connection::Jacobian(int& index, double* values) {
+  if (!values || index < 0) return zvt::kModelRange;
+  for (size_t k = 0; k < pairs_.size(); ++k) {
+    values[index++] = 1.0;
+    values[index++] = -1.0;
+  }
+  return 0;
+}
+
+int QX_ModelType::Connection(int, int, int, QX_Type&, QX_Type& from, QX_Type& to) {
+  // The declaration only checks the two sides; the rows come with the
+  // registration in SetUpEquations.
+  return (&from == &to) ? zvt::kModelBadRecord : 0;
+}
+
+int QX_ModelType::Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group, int& count) {
+  auto* record = new QX_Connection(&connection, &from, &to, group);
+  connections_.push_back(record);
+  for (int r = 0; r < record->RowCount(); ++r) {
+    SetGroupLimits(group);
+    nonZeros_ += 2;
+  }
+  count += record->RowCount();
+  return 0;
+}
+
+QX_Connection* QX_ModelType::Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group) {
+  for (QX_Connection* c : connections_)
+    if (c->ConnectionMember() == &connection && c->From() == &from && c->To() == &to && c->Group() == group) return c;
+  ReportFault(zvt::kModelMissing);
+  return nullptr;
+}
+
+QX_Connection* QX_ModelType::Connection(int group) {
+  while (connectionCursor_ < static_cast<int>(connections_.size())) {
+    QX_Connection* c = connections_[static_cast<size_t>(connectionCursor_++)];
+    if (group == 0 || c->Group() == group) return c;
+  }
+  return nullptr;
+}
