@@ -17,4 +17,20 @@ bool MultiportBase::ContainerDerivesFrom(const char* id) const {
   return (id && zvt::CompareNoCase(QX_ContainerId(), id) == 0) || QX_PortTypeEx::ContainerDerivesFrom(id);
 }
 
+int MultiportBase::Follow(int status) {
+  if (status < 0) return status;
+  const int r = ConnectionsChanged();
+  return r < 0 ? r : status;
+}
+
+int MultiportBase::Assign(const QX_Value& value) {
+  if (value.Kind() != QX_Value::ValueKind::Set) return zvt::kAssignWrongKind;
+  return Follow(connections_.Assign(value));
+}
+
+int MultiportBase::AssignUser(const QX_Value& value) {
+  if (value.Kind() != QX_Value::ValueKind::Set) return zvt::kAssignWrongKind;
+  return Follow(connections_.AssignUser(value));
+}
+
 }  // namespace qx

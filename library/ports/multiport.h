@@ -29,11 +29,23 @@ class MultiportBase : public QX_PortTypeEx {
   QX_STRINGSET& ConnectionSet() noexcept { return connections_; }
   const QX_SetValue& Connections() const noexcept { return connections_.v(); }
 
+  // The multiport's value is its connection-name set: a set of names
+  // assigned to the multiport replaces the set, and CONNECTION follows it
+  // at once (one port per name). Anything else is refused.
+  int Assign(const QX_Value& value) override;
+  int AssignUser(const QX_Value& value) override;
+  const QX_Value* CurrentValue() const noexcept override { return connections_.CurrentValue(); }
+
   // Export state of the multiport and the host port type its holder gave it.
   bool IsToBeExported() const noexcept { return export_; }
   void UnsetIsToBeExported() noexcept { export_ = false; }
 
+ protected:
+  // Sizes the ports over the connection-name set; 0 or a negative code.
+  virtual int ConnectionsChanged() = 0;
+
  private:
+  int Follow(int status);
   QX_STRINGSET connections_{true};
   bool export_ = true;
 };
@@ -77,8 +89,7 @@ class QX_MULTIPORT : public qx::MultiportBase {
     QX_StrSetValue s;
     s.UnionWith(Connections());
     s.Add(name);
-    ConnectionSet().Assign(QX_Value(s, tag));
-    if (CONNECTION.SetDim(Connections()) < 0) return nullptr;
+    if (Assign(QX_Value(s, tag)) < 0) return nullptr;
     return CONNECTION.At(name);
   }
   // The port of a connection name, or null.
@@ -94,6 +105,9 @@ class QX_MULTIPORT : public qx::MultiportBase {
   bool ConnectionsExported() const noexcept { return exportedArray_; }
   // The host port type handed to the ports of CONNECTION.
   int ConnectionHostPortType() const noexcept { return connectionHostPortType_; }
+
+ protected:
+  int ConnectionsChanged() override { return CONNECTION.SetDim(Connections()) < 0 ? qx::kConnectNoPort : 0; }
 
  private:
   bool exportedArray_ = true;
