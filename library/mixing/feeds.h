@@ -10,20 +10,21 @@ namespace qx {
 template <class Multiport>
 struct Feeds {
   Multiport& m;
-  auto* Port(const char* i) const noexcept { return m.CONNECTION.At(i); }
-  QX_FLOW_MOL* F(const char* i) const noexcept {
+  // The port of the feed the iterator stands on.
+  auto* Port(const QX_StringSetIter& i) const noexcept { return m.PortAt(i.Index(), i.Current()); }
+  QX_FLOW_MOL* F(const QX_StringSetIter& i) const noexcept {
     auto* p = Port(i);
     return p ? &p->F : nullptr;
   }
-  QX_MOLEFRACTION* Z(const char* i, const char* c) const noexcept {
+  QX_MOLEFRACTION* Z(const QX_StringSetIter& i, const char* c) const noexcept {
     auto* p = Port(i);
     return p ? p->Z.At(c) : nullptr;
   }
-  QX_ENTH_MOL* H(const char* i) const noexcept {
+  QX_ENTH_MOL* H(const QX_StringSetIter& i) const noexcept {
     auto* p = Port(i);
     return p ? &p->H : nullptr;
   }
-  QX_PRESSURE* P(const char* i) const noexcept {
+  QX_PRESSURE* P(const QX_StringSetIter& i) const noexcept {
     auto* p = Port(i);
     return p ? &p->P : nullptr;
   }

@@ -43,26 +43,26 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
  private:
   qx::Feeds<QX_QX_MIMATERIALPORTRPREV> Feed() noexcept { return {IN_F}; }
   auto SumF() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(*i)); });
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
   }
   auto SumFZ(const char* c) {
     return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(*i)) * qx::eq::V(Feed().Z(*i, c));
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c));
     });
   }
   auto SumZ(const char* c) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) { return qx::eq::V(Feed().Z(*i, c)); });
+    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) { return qx::eq::V(Feed().Z(i, c)); });
   }
   auto SumFH() {
     return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(*i)) * qx::eq::V(Feed().H(*i));
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
     });
   }
   auto SumH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(*i)); });
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
   }
   auto MinP() {
-    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(*i)); });
+    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
   }
 
  public:
@@ -77,14 +77,14 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
       w.Row("QX_Eqn1", V(FIN) - SumF());
       if (n == 1) {
         for (QX_StringSetIter c(comps); c.Next();)
-          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(*i, *c)));
+          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c)));
       } else {
         for (QX_StringSetIter c(comps); c.Next();)
           w.If("QX_If3", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(*c)); },
                [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(*c)); });
       }
       if (n == 1) {
-        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(*i)));
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
       } else {
         w.If("QX_If5", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
              [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
@@ -93,7 +93,7 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
     w.Group(2, [&] {
       if (PDRIVEN.Logical()) {
         const bool rflow = GLOBALRFLOW.Get() && GLOBALRFLOW.Get()->Logical();
-        for (QX_StringSetIter i(feeds); i.Next();) w.Row(rflow ? "QX_Eqn8" : "QX_Eqn9", V(Feed().P(*i)) - V(PIN));
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row(rflow ? "QX_Eqn8" : "QX_Eqn9", V(Feed().P(i)) - V(PIN));
       } else {
         w.Row("QX_Eqn10", V(PIN) - MinP());
       }

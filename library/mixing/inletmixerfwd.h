@@ -38,26 +38,26 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
  private:
   qx::Feeds<QX_QX_MIMATERIALPORTRP> Feed() noexcept { return {IN_F}; }
   auto SumF() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(*i)); });
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
   }
   auto SumFZ(const char* c) {
     return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(*i)) * qx::eq::V(Feed().Z(*i, c));
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c));
     });
   }
   auto SumZ(const char* c) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) { return qx::eq::V(Feed().Z(*i, c)); });
+    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) { return qx::eq::V(Feed().Z(i, c)); });
   }
   auto SumFH() {
     return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(*i)) * qx::eq::V(Feed().H(*i));
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
     });
   }
   auto SumH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(*i)); });
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
   }
   auto MinP() {
-    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(*i)); });
+    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
   }
 
  public:
@@ -71,7 +71,7 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
     w.Group(2, [&] {
       if (n == 1) {
         for (QX_StringSetIter c(comps); c.Next();)
-          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(*i, *c)));
+          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c)));
       } else {
         for (QX_StringSetIter c(comps); c.Next();)
           w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(*c)); },
@@ -80,7 +80,7 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
     });
     w.Group(3, [&] {
       if (n == 1) {
-        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(*i)));
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
       } else {
         w.If("QX_If4", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
              [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
@@ -88,7 +88,7 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
     });
     w.Group(4, [&] {
       if (PDRIVEN.Logical()) {
-        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn8", V(Feed().P(*i)) - V(PIN));
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn8", V(Feed().P(i)) - V(PIN));
       } else {
         w.Row("QX_Eqn9", V(PIN) - MinP());
       }

@@ -10,6 +10,7 @@ MultiportBase& MultiportBase::operator=(const MultiportBase& other) {
   QX_PortTypeEx::operator=(other);
   connections_ = other.connections_;
   export_ = other.export_;
+  inStep_ = other.inStep_;
   return *this;
 }
 
@@ -20,6 +21,7 @@ bool MultiportBase::ContainerDerivesFrom(const char* id) const {
 int MultiportBase::Follow(int status) {
   if (status < 0) return status;
   const int r = ConnectionsChanged();
+  inStep_ = r >= 0;
   return r < 0 ? r : status;
 }
 

@@ -25,9 +25,11 @@ class MultiportBase : public QX_PortTypeEx {
   const char* QX_DefaultDESCRIPTION() const override { return QX_ContainerId(); }
   bool ContainerDerivesFrom(const char* id) const override;
 
-  // The connection-name set: its members' names in the order of connection.
-  QX_STRINGSET& ConnectionSet() noexcept { return connections_; }
+  // The connection-name set: the names in the order of connection.
   const QX_SetValue& Connections() const noexcept { return connections_.v(); }
+  // True while CONNECTION holds one port per name in the set's order, so
+  // that the port of the k-th name is element k.
+  bool InStep() const noexcept { return inStep_; }
 
   // The multiport's value is its connection-name set: a set of names
   // assigned to the multiport replaces the set, and CONNECTION follows it
@@ -48,6 +50,7 @@ class MultiportBase : public QX_PortTypeEx {
   int Follow(int status);
   QX_STRINGSET connections_{true};
   bool export_ = true;
+  bool inStep_ = true;
 };
 
 // Status codes of the connection operations.
@@ -91,6 +94,12 @@ class QX_MULTIPORT : public qx::MultiportBase {
     s.Add(name);
     if (Assign(QX_Value(s, tag)) < 0) return nullptr;
     return CONNECTION.At(name);
+  }
+  // The port of the connection at position k of the set with that name:
+  // by position while the array is in step with the set, else by name.
+  T* PortAt(int k, const char* name) const noexcept {
+    if (InStep()) return CONNECTION.Element(k);
+    return name ? CONNECTION.At(name) : nullptr;
   }
   // The port of a connection name, or null.
   T* FindConnectionPort(const char* name) const noexcept { return name ? CONNECTION.At(name) : nullptr; }
