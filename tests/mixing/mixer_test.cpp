@@ -275,4 +275,49 @@ TEST(InletMixerFwd, FourGroupsAndTheListedRecords) {
   EXPECT_EQ(groups[3] - groups[0], 3);
 }
 
+// A type built on the forward-flow mixer: its groups follow the base's four
+// and its rows follow the base's.
+#define DERIVEDMIXER_MEMBERS(M) M(VALUE, DUTY, QX_ENTH_MOL, "Duty", 0, 0)
+
+class QX_DERIVEDMIXER : public QX_INLETMIXERFWD {
+  QX_GENERATED_SHAPE(QX_DERIVEDMIXER, QX_INLETMIXERFWD, "Model", "DERIVEDMIXER", DERIVEDMIXER_MEMBERS)
+  int ExecuteAssignments(int first, int second) override {
+    const int result = QX_INLETMIXERFWD::ExecuteAssignments(first - 1, second);
+    qx::Assign(DUTY, 0.5, second, first, 1);
+    return result;
+  }
+  template <class W>
+  void Equations(W& w) {
+    using namespace qx::eq;
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(DUTY) - V(FIN) * V(HIN)); });
+  }
+  QX_EQUATION_OPERATIONS(QX_INLETMIXERFWD);
+};
+
+TEST(InletMixerFwd, DerivedTypeFollowsTheBase) {
+  MixerLine line{"derived", Kind::Forward, 2, 2, false, false, false, false};
+  qxcheck::Case c = qxmix::MakeCase(line);
+  c.make = [] {
+    auto* m = new QX_DERIVEDMIXER(true);
+    if (m) m->AddRef();
+    return static_cast<QX_ModelType*>(m);
+  };
+  const qxcheck::Result r = qxcheck::CheckAll(c);
+  EXPECT_TRUE(r.Ok()) << r.Text();
+
+  qxcheck::Subject s(c);
+  ASSERT_EQ(s.Prepare(), 0);
+  auto& m = dynamic_cast<QX_DERIVEDMIXER&>(s.Top());
+  EXPECT_EQ(m.MemberCount(), 10);  // the base's nine, then its own
+  EXPECT_STREQ(m.Member(9)->Name(), "DUTY");
+  EXPECT_TRUE(m.ContainerDerivesFrom("Model INLETMIXERFWD\tV7.0"));
+  const auto& eqs = m.RecordedEquations();
+  ASSERT_FALSE(eqs.empty());
+  EXPECT_EQ(eqs.back().name, "QX_Eqn1");
+  EXPECT_EQ(eqs.back().row, m.RowCount() - 1);
+  EXPECT_EQ(eqs.back().group, eqs.front().group + 4);
+  EXPECT_EQ(m.DUTY.CurrentValue()->Level(), 0);
+  EXPECT_EQ(m.NC.CurrentValue()->Level(), -1);
+}
+
 }  // namespace

@@ -182,6 +182,12 @@ TEST(Multiports, ConnectionsMakePortsByName) {
   EXPECT_EQ(s1->MemberCount(), 28);
   ASSERT_EQ(s1->SetDims(), 0);
   EXPECT_EQ(s1->ZREV.ElementCount(), 2);
+  // The port of the k-th connection, by position while the array is in step.
+  EXPECT_TRUE(mp.InStep());
+  EXPECT_EQ(mp.PortAt(1, "S2"), s2);
+  EXPECT_EQ(mp.PortAt(0, "S1"), s1);
+  // Any set of names assigned to the multiport is its connection set.
+  EXPECT_LT(mp.Assign(QX_Value(2.5)), 0);
   // An existing connection keeps its port.
   EXPECT_EQ(mp.CreateConnectionPort("S1", 0), s1);
   EXPECT_EQ(mp.Connections().Size(), 2);
