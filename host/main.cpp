@@ -8,6 +8,11 @@
 #include "loader.h"
 #include "zvt/host.h"
 
+namespace qxhost {
+CLI::App* AddProcCommand(CLI::App& app);
+int RunProcCommand(const LoadedLibrary& lib);
+}  // namespace qxhost
+
 namespace {
 
 // Prints the library's messages on the terminal.
@@ -81,6 +86,7 @@ int main(int argc, char** argv) {
   auto* check = app.add_subcommand("check", "the checks every type passes, for one type or all");
   check->add_option("type", checkType, "the type");
   check->add_flag("--all", checkAll, "every type the library exports");
+  auto* proc = qxhost::AddProcCommand(app);
   CLI11_PARSE(app, argc, argv);
 
   auto lib = qxhost::LoadLibrary(libraryPath);
@@ -89,6 +95,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Handshake(lib) != 0) return 1;
+  if (*proc) return qxhost::RunProcCommand(lib);
   if (*types) return qxhost::RunTypesCommand(lib, typeName);
   if (*check) return qxhost::CheckCommand(lib, checkType, checkAll);
   if (*run) {

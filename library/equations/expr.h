@@ -468,6 +468,10 @@ template <class Fn> auto ProdI(const QX_SetValue& s, Fn fn) { return SetNode<kPr
 template <class Fn> auto MaxOfI(const QX_SetValue& s, Fn fn) { return SetNode<kMaxSet, QX_IntegerSetIter, Fn>{{}, &s, fn}; }
 template <class Fn> auto MinOfI(const QX_SetValue& s, Fn fn) { return SetNode<kMinSet, QX_IntegerSetIter, Fn>{{}, &s, fn}; }
 
+// The Min and Max methods of a type: with k = -1 the extremum, otherwise
+// the indicator of the element at position k (1.0 when it equals v).
+template <class S> double Extremum(const S& node, int k, double v) { return k < 0 ? node.Fold() : node.Indicator(k, v); }
+
 // Union of the set values that Fn gives for each element of a set, by value:
 // cleared, then the first element's set, then united with each further one.
 template <class Iter, class Fn>

@@ -6,7 +6,15 @@
 //     w.Group(2, [&] { for (...) w.If("QX_If3", V(F) > G(EPS), [&] { w.Row(...); }, [&] { w.Row(...); }); });
 //   }
 //
-// and the walkers run it for the registration (SetUpEquations), the
+// Statements: w.Row(name, expression) for one row; w.If(name, condition,
+// then, else) for a conditional on variables (branches are lambdas that
+// state one row or a nested w.If); w.Call<ProcClass>(id, name, bind) for a
+// procedure call site (bind(p) passes the arguments in order); and
+// w.Connect(connection, from, to, label) for an internal connection.
+// Loops are plain C++ loops over the sets' iterators (an integer loop's
+// iterator used as a value is I(it)).
+//
+// The walkers run it for the registration (SetUpEquations), the
 // residuals (Residuals), the symbolic record (JacPattern) and the
 // derivatives (Jacobian). Conditions on parameters, options and set sizes
 // are plain C++ conditions: they select rows in all four walks and are never

@@ -9,8 +9,9 @@ namespace {
 // 0 when there are none; values beyond int clamp to its limits.
 int TextToInt(const char* text) {
   if (!text) return 0;
-  errno = 0;
+  const int saved = errno;
   long v = std::strtol(text, nullptr, 10);
+  errno = saved;
   if (v > INT_MAX) return INT_MAX;
   if (v < INT_MIN) return INT_MIN;
   return static_cast<int>(v);

@@ -102,3 +102,9 @@ const ProcedureClassInfo* FindProcedureClass(const char* name) noexcept {
   template class QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT>;
 #include "procedures/procedure_classes.def"
 #undef QX_PROC
+
+// The procedure classes by name, for drivers that load the library at run
+// time (the host's proc command).
+extern "C" const qxproc::ProcedureClassInfo* QXFindProcedureClass(const char* name) {
+  return qxproc::FindProcedureClass(name);
+}

@@ -2,7 +2,7 @@
 // procedure_classes.def: the routine, its library, the template parameters,
 // the options and the three argument tables.
 #pragma once
-#include "procedures/procedure_template.h"
+#include "procedure_template.h"
 
 namespace qxproc {
 enum Options : unsigned {
@@ -92,5 +92,5 @@ const ProcedureClassInfo* ProcedureClasses(int& count) noexcept;
 #define QX_PROC(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)                  \
   QX_PROCEDURE_CLASS(NAME, ENTRY, LIB, NIN, NOUT, NDT, KIND, COMPAT, OPTS, ISVAR, DIMS, TYPES)              \
   extern template class QX_ProcedureTemplate<NAME, NIN, NOUT, NDT, QX_ProcedureType_##KIND, COMPAT>;
-#include "procedures/procedure_classes.def"
+#include "procedure_classes.def"
 #undef QX_PROC

@@ -217,6 +217,7 @@ class QX_ProcedureTemplate : public Base {
   // fault or an object that did not finish both passes (nothing registered).
   int CreateEquationsAndSetGroup(int group, int statementId, int*& rows, int*& columns, int& equationIndex,
                                  zvt::ProcedureHost* model, const char* name, int flag) {
+    if (m_registered) return ReportOnce(zvt::kProcBadLayout, "procedure equations registered twice");
     if (!m_bindError && (m_counting || !this->Finalized() || !CloseArgument() || m_arg != TotalArgs() - 1))
       Fail(zvt::kProcNotBound, "procedure equations before both binding passes");
     if (m_bindError) return m_bindError;
@@ -608,6 +609,8 @@ class QX_ProcedureTemplate : public Base {
       return Fail(zvt::kProcBadLayout, "an argument buffer too large");
     m_bufSize = static_cast<int>(total);
   }
+
+  int ReportOnce(int code, const char* what) { return qxproc::ReportBinding(*this, code, what); }
 
   void Fail(int code, const char* what) {
     if (m_bindError) return;

@@ -193,6 +193,7 @@ QX_VarParam::QX_VarParam(const QX_VarParam& other) : QX_Type(other), value_(othe
     for (const QX_ValueProperty* p : other.props_) {
       QX_ValueProperty* copy = MakeProperty(p->Name(), p->Slot().TargetKind(), nullptr);
       copy->Slot() = p->Slot();
+      copy->SetSystem(p->IsSystem());
     }
   } catch (...) {
     for (QX_ValueProperty* p : props_) delete p;
@@ -210,7 +211,10 @@ QX_VarParam& QX_VarParam::operator=(const QX_VarParam& other) {
   value_ = other.value_;
   for (const QX_ValueProperty* p : other.props_) {
     QX_ValueProperty* mine = Property(p->Name());
-    if (!mine) mine = MakeProperty(p->Name(), p->Slot().TargetKind(), nullptr);
+    if (!mine) {
+      mine = MakeProperty(p->Name(), p->Slot().TargetKind(), nullptr);
+      mine->SetSystem(p->IsSystem());
+    }
     mine->Slot() = p->Slot();
   }
   return *this;
@@ -263,28 +267,37 @@ QX_SetVarParamProp& QX_VarParam::GetSetProperty(const char* name, const QX_Value
 
 QX_ValueProperty& QX_VarParam::DefaultProperty(const char* name, QX_Value::ValueKind kind, const QX_Value* deflt) {
   QX_ValueProperty* p = Property(name);
-  if (!p) return *MakeProperty(name, kind, deflt);
-  if (deflt) p->SetDefault(*deflt);
+  if (!p) p = MakeProperty(name, kind, deflt);
+  else if (deflt) p->SetDefault(*deflt);
+  p->SetSystem(true);
   return *p;
 }
 
 QX_ValueProperty& QX_VarParam::EnsureProperty(const char* name, QX_Value::ValueKind kind, const QX_Value* deflt) {
-  if (QX_ValueProperty* p = Property(name)) return *p;
-  return *MakeProperty(name, kind, deflt);
+  QX_ValueProperty* p = Property(name);
+  if (!p) p = MakeProperty(name, kind, deflt);
+  p->SetSystem(true);
+  return *p;
 }
 
 QX_Containable* QX_VarParam::FindProperty(const char* name) { return Property(name); }
 
 QX_Containable* QX_VarParam::FindPropertyById(int id) {
-  if (id < 1 || id > PropertyCount()) return nullptr;
-  return props_[static_cast<std::size_t>(id - 1)];
+  if (id < 1) return nullptr;
+  int k = 0;
+  for (QX_ValueProperty* p : props_)
+    if (p->IsSystem() && ++k == id) return p;
+  return nullptr;
 }
 
 bool QX_VarParam::PropertyNameToId(const char* name, int& id) {
   if (!name) return false;
-  for (std::size_t i = 0; i < props_.size(); ++i) {
-    if (zvt::CompareNoCase(props_[i]->Name(), name) == 0) {
-      id += static_cast<int>(i) + 1;
+  int k = 0;
+  for (QX_ValueProperty* p : props_) {
+    if (!p->IsSystem()) continue;
+    ++k;
+    if (zvt::CompareNoCase(p->Name(), name) == 0) {
+      id += k;
       return true;
     }
   }

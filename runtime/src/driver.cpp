@@ -20,6 +20,11 @@ void InstanceDriver::CollectFrom(QX_ModelType* instance, QX_ModelType* holder, i
         if (auto* sub = dynamic_cast<QX_ModelType*>(element)) CollectFrom(sub, instance, depth + 1);
     } else if (auto* virt = dynamic_cast<QX_VirtualBase*>(member)) {
       if (auto* sub = dynamic_cast<QX_ModelType*>(virt->VirtualLink())) CollectFrom(sub, instance, depth + 1);
+    } else if (auto* multi = dynamic_cast<QX_MULTIPORT_BaseType*>(member)) {
+      // A multiport keeps its ports in its CONNECTION array.
+      if (auto* ports = dynamic_cast<QX_Matrix*>(multi->FindProperty("CONNECTION")))
+        for (QX_Type* element : *ports)
+          if (auto* sub = dynamic_cast<QX_ModelType*>(element)) CollectFrom(sub, instance, depth + 1);
     }
   }
 }

@@ -29,7 +29,11 @@ void QX_STRINGPARAMETER::InitializeSystemAttributes() {
   DefaultProperty("VALID", K::Set, QX_DefaultVALID());
 }
 
-QX_SetVarParamProp& QX_STRINGPARAMETER::VALID() { return GetSetProperty("VALID", QX_DefaultVALID()); }
+QX_SetVarParamProp& QX_STRINGPARAMETER::VALID() {
+  QX_SetVarParamProp& valid = GetSetProperty("VALID", QX_DefaultVALID());
+  valid.SetSystem(true);
+  return valid;
+}
 
 const QX_SetValue& QX_STRINGPARAMETER::Valid() const noexcept {
   if (QX_ValueProperty* p = Property("VALID"); p && p->v().Kind() == K::Set) return p->v().Set();

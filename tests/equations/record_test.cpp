@@ -81,6 +81,13 @@ TEST_F(Prepared, RecordsMatchTheirListings) {
   }
 }
 
+TEST_F(Prepared, ReadableForm) {
+  EXPECT_EQ(t_->EquationText(FindEquation(*t_, "QX_Eqn2")), "(A - B) / (C - B)");
+  EXPECT_EQ(t_->EquationText(FindEquation(*t_, "QX_Eqn5")), "(F - (A ^ 2.0)) - (C ^ B)");
+  EXPECT_EQ(t_->EquationText(FindEquation(*t_, "QX_Eqn8")), "B - min(X(\"C1\"), X(\"C2\"), X(\"C3\"))");
+  EXPECT_EQ(t_->ConditionText(2), "(F > EPS) and (OPT = \"Yes\")");
+}
+
 TEST_F(Prepared, EntriesFollowTheRecordAndSkipComparisonsAndConstants) {
   // QX_Eqn12: F, B, the Delay's C, and the two loop terms of the sum; the
   // comparison operands and the constants have no entries.

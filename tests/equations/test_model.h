@@ -46,16 +46,17 @@ class QX_EQTEST : public QX_GENERICMODEL {
     return result;
   }
 
-  // Set reductions, by the names the type's code uses.
-  auto SigmaX() { return Sum(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)) * V(B); }); }
-  auto MinX() { return MinOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
-  auto MaxX() { return MaxOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
-  auto ProdX() { return Prod(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
-  auto SigmaYI() { return SumI(NSET.v(), [this](QX_IntegerSetIter& i) { return I(i) * V(Y.At(*i)); }); }
-  double Sigma100() { return SigmaX().Value(); }
-  double Min200(int k, double v) { return k < 0 ? MinX().Fold() : MinX().Indicator(k, v); }
-  double Max300(int k, double v) { return k < 0 ? MaxX().Fold() : MaxX().Indicator(k, v); }
-  double Prod400(int k) { return ProdX().Fold(k); }
+  // Set reductions: each one's expression (NameExpr, used in the equations)
+  // and its method under the type's own name.
+  auto Sigma100Expr() { return Sum(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)) * V(B); }); }
+  auto Min200Expr() { return MinOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Max300Expr() { return MaxOf(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Prod400Expr() { return Prod(COMPS.v(), [this](QX_StringSetIter& c) { return V(X.At(*c)); }); }
+  auto Sigma600Expr() { return SumI(NSET.v(), [this](QX_IntegerSetIter& i) { return I(i) * V(Y.At(*i)); }); }
+  double Sigma100() { return Sigma100Expr().Value(); }
+  double Min200(int k, double v) { return Extremum(Min200Expr(), k, v); }
+  double Max300(int k, double v) { return Extremum(Max300Expr(), k, v); }
+  double Prod400(int k) { return Prod400Expr().Fold(k); }
   QX_SetValue UnionFn500() {
     return UnionOf<QX_StringSetIter>(COMPS.v(), [](QX_StringSetIter& c) {
       QX_StrSetValue s;
@@ -80,15 +81,15 @@ class QX_EQTEST : public QX_GENERICMODEL {
     w.Group(5, [&] { w.Row("QX_Eqn5", V(F) - Pow(V(A), 2.0) - Pow(V(C), V(B))); });
     w.Group(6, [&] { w.Row("QX_Eqn6", V(H) - Max(V(A), V(B)) - Min(V(C), V(DD))); });
     w.Group(7, [&] {
-      w.Row("QX_Eqn7", V(A) - SigmaX());
-      w.Row("QX_Eqn8", V(B) - MinX());
-      w.Row("QX_Eqn9", V(C) - MaxX());
-      w.Row("QX_Eqn10", V(DD) - ProdX());
+      w.Row("QX_Eqn7", V(A) - Sigma100Expr());
+      w.Row("QX_Eqn8", V(B) - Min200Expr());
+      w.Row("QX_Eqn9", V(C) - Max300Expr());
+      w.Row("QX_Eqn10", V(DD) - Prod400Expr());
     });
     w.Group(8, [&] {
       for (QX_IntegerSetIter i(NSET.v()); i.Next();) w.Row("QX_Eqn11", V(Y.At(*i)) - I(i) * V(K));
       w.Row("QX_Eqn12", V(F) - (V(A) > G(EPS)) * V(B) - ((V(A) < V(B)) || ((V(C) >= V(DD)) && (V(C) <= V(DD)))) -
-                            (V(A) == V(B)) + (V(A) != V(C)) - Delay(V(C), Time()) + SigmaYI());
+                            (V(A) == V(B)) + (V(A) != V(C)) - Delay(V(C), Time()) + Sigma600Expr());
     });
     w.Group(9, [&] {
       // IF 13 on variables holding IF 14 in its THEN branch; IF 15 on a
@@ -102,7 +103,7 @@ class QX_EQTEST : public QX_GENERICMODEL {
     });
     w.Group(10, [&] {
       for (QX_StringSetIter c(COMPS.v()); c.Next();) {
-        w.If("QX_If16", V(F) > G(EPS) && V(OPT) == T("Yes"), [&] { w.Row("QX_Eqn16", V(F) * V(X.At(*c)) - SigmaX()); },
+        w.If("QX_If16", V(F) > G(EPS) && V(OPT) == T("Yes"), [&] { w.Row("QX_Eqn16", V(F) * V(X.At(*c)) - Sigma100Expr()); },
              [&] { w.Row("QX_Eqn17", V(NC) * V(X.At(*c)) - V(A)); });
       }
     });
@@ -127,7 +128,7 @@ class QX_EQTESTDER : public QX_EQTEST {
   template <class W>
   void Equations(W& w) {
     w.Group(1, [&] { w.Row("QX_Eqn1", V(Z) - V(A) * V(B)); });
-    w.Group(2, [&] { w.Row("QX_Eqn2", Zero(V(Z) - SigmaX())); });
+    w.Group(2, [&] { w.Row("QX_Eqn2", Zero(V(Z) - Sigma100Expr())); });
   }
 
   QX_EQUATION_OPERATIONS(QX_EQTEST);

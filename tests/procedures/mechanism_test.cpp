@@ -3,6 +3,10 @@
 // forward differences, write-back, pre- and post-calls and failures.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <cmath>
 #include <functional>
@@ -132,6 +136,17 @@ TEST_F(SumFixture, LayoutCountsAndPattern) {
   EXPECT_EQ(host.calls.size(), 1u);
   EXPECT_EQ(host.calls[0], p);
   EXPECT_EQ(p->RefCount(), 1);  // the host's reference alone
+
+  // A second registration of the same object is refused.
+  int rows[8], cols[8];
+  int* r = rows;
+  int* c = cols;
+  int eq = 1;
+  testing::internal::CaptureStdout();
+  EXPECT_LT(p->CreateEquationsAndSetGroup(7, 42, r, c, eq, &host, "QX_Eqn11", 0), 0);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(host.equations.size(), 1u);
+  EXPECT_EQ(host.calls.size(), 1u);
 }
 
 TEST_F(SumFixture, PackingReachesTheRoutineAndTheCacheSparesCalls) {
@@ -561,6 +576,26 @@ TEST(ProcedureLoader, NamesAreCaseInsensitiveAndPlain) {
   }
   EXPECT_FALSE(zvt::IsPlainLibraryName(nullptr));
   EXPECT_TRUE(zvt::IsPlainLibraryName("Halvane"));
+}
+
+// A library found only through QX_PROCLIB_PATH, under another spelling.
+TEST(ProcedureLoader, SearchPathFromTheEnvironment) {
+  char dir[] = "/tmp/qxprocXXXXXX";
+  ASSERT_NE(mkdtemp(dir), nullptr);
+  const std::string link = std::string(dir) + "/libQxEnvRoutines.so";
+  ASSERT_EQ(symlink(QX_BINARY_DIR "/lib/libQxTestRoutines.so", link.c_str()), 0);
+  int code = 0;
+  char why[200];
+  EXPECT_EQ(zvt::LoadProcedureLibrary("qxenvroutines", nullptr, code, why, sizeof why), nullptr);
+  EXPECT_EQ(code, zvt::kProcLibraryMissing);
+  EXPECT_NE(std::string(why).find("qxenvroutines"), std::string::npos) << why;
+  setenv("QX_PROCLIB_PATH", (std::string("/nonexistent:") + dir).c_str(), 1);
+  zvt::ProcLibrary* lib = zvt::LoadProcedureLibrary("QXENVROUTINES", nullptr, code, why, sizeof why);
+  unsetenv("QX_PROCLIB_PATH");
+  ASSERT_NE(lib, nullptr) << why;
+  EXPECT_NE(zvt::ResolveProcedureEntry(lib, "WQ55IF_tquad"), nullptr);
+  std::remove(link.c_str());
+  rmdir(dir);
 }
 
 // The C kind: a string array is preceded by a table of full pointers to its slots.

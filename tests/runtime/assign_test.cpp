@@ -100,7 +100,7 @@ TEST(AssignmentRanking, PropertiesRankTheirAssignmentsAlike) {
   EXPECT_EQ(t.Upper(), 1001.0);
   EXPECT_EQ(t.UPPER().Assign(QX_Value("high", 0, 0, 5)), zvt::kAssignWrongKind);
 
-  // Specification codes are values a variable keeps: to SPEC directly or
+  // SPEC codes are values a variable keeps: to SPEC directly or
   // handed to the variable itself.
   EXPECT_EQ(t.Spec(), zvt::kSpecFree);
   EXPECT_EQ(t.SPEC().Assign(QX_Value::Spec(zvt::kSpecFixed, 1, 0, 23)), zvt::kAssignApplied);

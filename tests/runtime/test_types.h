@@ -89,6 +89,21 @@ class HoldupBasis : public QX_INTEGERPARAMETER {
     static QX_Value d(static_cast<const QX_SetValue&>(set), 0u);
     return &d;
   }
+  // A property of its own in front of the runtime's.
+  QX_SetVarParamProp& VALID() { return GetSetProperty("VALID", QX_DefaultVALID()); }
+  QX_Containable* FindProperty(const char* name) override {
+    if (zvt::CompareNoCase(name, "VALID") == 0) return &VALID();
+    return QX_INTEGERPARAMETER::FindProperty(name);
+  }
+  QX_Containable* FindPropertyById(int id) override {
+    if (id == 1) return &VALID();
+    return QX_INTEGERPARAMETER::FindPropertyById(id - 1);
+  }
+  bool PropertyNameToId(const char* name, int& id) override {
+    ++id;
+    if (zvt::CompareNoCase(name, "VALID") == 0) return true;
+    return QX_INTEGERPARAMETER::PropertyNameToId(name, id);
+  }
 };
 
 class TimeScaler : public QX_REALPARAMETER {

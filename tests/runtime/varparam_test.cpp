@@ -102,9 +102,25 @@ TEST(Properties, IdsCountFromOneAndMissesLeaveTheIdAlone) {
   EXPECT_EQ(p.FindProperty(nullptr), nullptr);
 }
 
+TEST(Properties, ATypesOwnPropertyInFrontShiftsTheRuntimesByOne) {
+  HoldupBasis h;
+  const char* names[] = {"VALID", "LOWER", "UPPER"};
+  for (int k = 0; k < 3; ++k) {
+    int id = 0;
+    EXPECT_TRUE(h.PropertyNameToId(names[k], id)) << names[k];
+    EXPECT_EQ(id, k + 1) << names[k];
+    ASSERT_NE(h.FindPropertyById(id), nullptr);
+    EXPECT_STREQ(h.FindPropertyById(id)->Name(), names[k]);
+    EXPECT_EQ(h.FindPropertyById(id), h.FindProperty(names[k]));
+  }
+  // The property the type added has no runtime id of its own.
+  EXPECT_EQ(h.FindPropertyById(4), nullptr);
+  EXPECT_EQ(h.QX_INTEGERPARAMETER::FindPropertyById(3), nullptr);
+}
+
 TEST(Properties, GetPropertyCreatesOnceWithTheDefaultGiven) {
   HoldupBasis h;
-  EXPECT_EQ(h.FindProperty("VALID"), nullptr);
+  EXPECT_EQ(h.Property("VALID"), nullptr);
   QX_SetVarParamProp& valid = h.GetSetProperty("VALID", h.QX_DefaultVALID());
   EXPECT_EQ(valid.fv().Text(), "1\":3\"");
   EXPECT_EQ(&h.GetSetProperty("valid", nullptr), &valid);

@@ -31,7 +31,7 @@ class AssignedValue {
   QX_Value::ValueKind TargetKind() const noexcept { return kind_; }
   const QX_Value& Current() const noexcept { return current_; }
   // Converts v to the target kind (an integer to a real, a whole real to an
-  // integer, an integer to a logical or a specification code); false when
+  // integer, an integer to a logical or a SPEC code); false when
   // it does not fit. A target of kind None takes any value.
   bool Convert(const QX_Value& v, QX_Value& out) const;
 
@@ -104,8 +104,9 @@ class QX_Containable {
   // A container takes a member (answers 0); others refuse (-1).
   virtual int AddPropertyToContainer(QX_Containable* member);
 
-  // Named properties. Ids count from 1; PropertyNameToId adds the
-  // property's id to `id` when found and leaves `id` unchanged otherwise.
+  // Named properties. Ids count from 1 over the class's system properties
+  // in their order; PropertyNameToId adds the property's id to `id` when
+  // found and leaves `id` unchanged otherwise.
   virtual QX_Containable* FindProperty(const char* name);
   virtual QX_Containable* FindPropertyById(int id);
   virtual bool PropertyNameToId(const char* name, int& id);
@@ -146,9 +147,14 @@ class QX_ValueProperty : public QX_VarParamProp {
   void RetractAssignments() { slot_.RetractLibrary(); }
   zvt::AssignedValue& Slot() noexcept { return slot_; }
   const zvt::AssignedValue& Slot() const noexcept { return slot_; }
+  // A system property of its class has an id; one a type adds through
+  // GetProperty has none (the type numbers it itself).
+  bool IsSystem() const noexcept { return system_; }
+  void SetSystem(bool system) noexcept { system_ = system; }
 
  private:
   zvt::AssignedValue slot_;
+  bool system_ = false;
 };
 
 class QX_RealVarParamProp : public QX_ValueProperty {
@@ -208,6 +214,7 @@ class QX_VarParam : public QX_Type {
   QX_Containable* FindProperty(const char* name) override;
   QX_Containable* FindPropertyById(int id) override;
   bool PropertyNameToId(const char* name, int& id) override;
+  // All properties, system ones and those added through GetProperty.
   int PropertyCount() const noexcept { return static_cast<int>(props_.size()); }
   QX_ValueProperty* Property(const char* name) const noexcept;
 
@@ -245,11 +252,11 @@ class QX_VarParam : public QX_Type {
   int AssignTo(const QX_Value& value, bool user);
   zvt::AssignedValue& ValueSlot() noexcept { return value_; }
   const zvt::AssignedValue& ValueSlot() const noexcept { return value_; }
-  // Sets a property's default, creating it when missing (null default: the
-  // property is created empty).
+  // Sets a system property's default, creating it when missing (null
+  // default: the property is created empty).
   QX_ValueProperty& DefaultProperty(const char* name, QX_Value::ValueKind kind, const QX_Value* deflt);
-  // The property, created with the default when missing (an existing one is
-  // left as it is).
+  // The system property, created with the default when missing (an
+  // existing one is left as it is).
   QX_ValueProperty& EnsureProperty(const char* name, QX_Value::ValueKind kind, const QX_Value* deflt);
 
  private:

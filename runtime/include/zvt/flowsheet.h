@@ -1,6 +1,7 @@
 // The flowsheet: its global parameters (by name, with their defaults), its
 // named global structures, and the user's values for them, which outrank
-// every assignment the library makes.
+// every assignment the library makes. The flowsheet owns the global
+// instances and the structures, so it outlives every instance bound to it.
 #pragma once
 #include <string>
 #include <vector>

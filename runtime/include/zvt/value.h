@@ -122,7 +122,7 @@ class QX_IntegerSetIter {
 };
 
 // One value handed to the runtime: a real, integer, logical, text, set or
-// specification code. An assignment's value carries its rank: the source b
+// SPEC code. An assignment's value carries its rank: the source b
 // (the depth of the assigning instance below the top-level instance, 0 for
 // the top), the level a (the class level within that instance; a derived
 // level passes a - 1 to its base) and the statement number n. The two-
@@ -149,7 +149,7 @@ class QX_Value {
   QX_Value& operator=(const QX_Value&) = default;
 
   ValueKind Kind() const noexcept { return kind_; }
-  // Real: the real, or an integer / specification code as a real.
+  // Real: the real, or an integer / SPEC code as a real.
   double Real() const noexcept;
   // Integer: the integer or code; a logical as 0 / 1; a real truncated.
   int Integer() const noexcept;

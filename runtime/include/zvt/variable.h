@@ -3,14 +3,14 @@
 #include "zvt/containable.h"
 
 namespace zvt {
-// Specification codes a variable keeps.
+// The SPEC codes a variable keeps: free, initial, fixed, and 8.
 enum SpecCode : int { kSpecFree = 1, kSpecInitial = 2, kSpecFixed = 4, kSpecRateInitial = 8 };
 // The runtime's own default bounds of a real.
 inline constexpr double kRuntimeLower = -1e30;
 inline constexpr double kRuntimeUpper = 1e30;
 }  // namespace zvt
 
-// A variable: a var-param with a specification.
+// A variable: a var-param with a SPEC code.
 class QX_Variable : public QX_VarParam {
  public:
   // Sets the instance's system attributes from the type's defaults, read
@@ -22,7 +22,7 @@ class QX_Variable : public QX_VarParam {
   // The SPEC property (created free when missing) and its code.
   QX_IntVarParamProp& SPEC();
   int Spec() const noexcept;
-  // A specification value goes to SPEC, any other value to the variable.
+  // A SPEC-code value goes to SPEC, any other value to the variable.
   int Assign(const QX_Value& value) override;
   int AssignUser(const QX_Value& value) override;
 

@@ -1,0 +1,328 @@
+// The "vexl" procedure library: caloric properties, densities, molar weight
+// and stream properties of the ideal property model. Routines read their
+// inputs from the argument buffer at the offsets they are given and write
+// their outputs (and, on a derivative call, the derivatives) back.
+//
+// What the ideal model cannot compute honestly (solid phases,
+// non-conventional solids, pH, most property sets) fails with a status and a
+// reason.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qxprop/propcore.hpp"
+#include "qxproc/abi.h"
+
+#define VEXL_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+
+const QxProcServices* g_services = nullptr;
+
+// The status of a routine: 0 or a failure with its reason.
+int Fail(int status, const std::string& why) {
+  if (g_services) g_services->failureMessage(why.c_str());
+  return status;
+}
+
+constexpr int kFailData = 2;       // the property model lacks what is asked
+constexpr int kFailInput = 3;      // the inputs do not fit
+constexpr int kFailProperty = 4;   // the property model reported a failure
+
+// The component set of the calling procedure's list, rebuilt only when the
+// list changes.
+struct Components {
+  std::vector<std::string> names;
+  qxprop::ComponentSet set;
+  bool ok = false;
+  std::string why;
+};
+
+const Components& Current() {
+  static thread_local Components c;
+  const int n = g_services ? g_services->componentCount() : 0;
+  bool same = c.ok || !c.why.empty();
+  same = same && static_cast<int>(c.names.size()) == n;
+  for (int i = 0; same && i < n; ++i) {
+    const char* name = g_services->componentName(i);
+    same = name && c.names[static_cast<std::size_t>(i)] == name;
+  }
+  if (same) return c;
+  c = Components{};
+  for (int i = 0; i < n; ++i) {
+    const char* name = g_services->componentName(i);
+    c.names.emplace_back(name ? name : "");
+  }
+  auto made = qxprop::ComponentSet::make(std::span<const std::string>(c.names));
+  if (!made.status.ok()) {
+    c.why = made.status.message;
+    return c;
+  }
+  c.set = made.set;
+  c.ok = true;
+  return c;
+}
+
+const qxprop::ComponentSet& Water() {
+  static const qxprop::ComponentSet w = qxprop::ComponentSet::make({"WATER"}).set;
+  return w;
+}
+
+// The argument buffer as a routine sees it.
+struct Args {
+  double* buf;
+  const int* inDims;
+  const int* inOff;
+  const int* outOff;
+  double In(int k) const { return buf[inOff[k] - QXPROC_BASE_INDEX]; }
+  const double* InArray(int k) const { return &buf[inOff[k] - QXPROC_BASE_INDEX]; }
+  double& Out(int k) const { return buf[outOff[k] - QXPROC_BASE_INDEX]; }
+  std::string Text(int k) const {
+    const char* s = reinterpret_cast<const char*>(&buf[inOff[k] - QXPROC_BASE_INDEX]);
+    std::size_t n = QXPROC_STRING_SLOT;
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+    return std::string(s, n);
+  }
+};
+
+// The composition of argument k against the procedure's component list.
+int Composition(const Args& a, int k, int n, const Components*& comps, qxprop::Fractions& x) {
+  const Components& c = Current();
+  if (!c.ok)
+    return Fail(kFailInput, c.why.empty() ? "the procedure has no component list" : c.why);
+  if (static_cast<int>(c.set.size()) != n)
+    return Fail(kFailInput, "the composition has " + std::to_string(n) + " elements but the component list " +
+                                std::to_string(c.set.size()));
+  comps = &c;
+  x = qxprop::Fractions(a.InArray(k), static_cast<std::size_t>(n));
+  return 0;
+}
+
+using ScalarFn = qxprop::ScalarResult (*)(const qxprop::ComponentSet&, qxprop::Phase, double, double,
+                                          qxprop::Fractions, bool);
+
+// One scalar property of a phase at (T, P, x): output 0, derivatives over
+// T, P and x when asked.
+int PhaseProperty(const Args& a, ScalarFn fn, qxprop::Phase phase, double shift, double* d, int type) {
+  const Components* comps = nullptr;
+  qxprop::Fractions x;
+  const int n = a.inDims[0];
+  if (int s = Composition(a, 2, n, comps, x)) return s;
+  const bool derivs = type == QXPROC_CALL_DERIVATIVE;
+  const qxprop::ScalarResult r = fn(comps->set, phase, a.In(0), a.In(1), x, derivs);
+  if (!r.status.ok()) return Fail(kFailProperty, r.status.message);
+  a.Out(0) = r.value + shift;
+  if (derivs) {
+    d[0] = r.dT;
+    d[1] = r.dP;
+    for (int i = 0; i < n; ++i) d[2 + i] = r.dx[static_cast<std::size_t>(i)];
+  }
+  return 0;
+}
+
+// The same for the free-water phase: pure water at (T, P).
+int WaterProperty(const Args& a, ScalarFn fn, double* d, int type) {
+  const double one = 1.0;
+  const bool derivs = type == QXPROC_CALL_DERIVATIVE;
+  const qxprop::ScalarResult r = fn(Water(), qxprop::Phase::Liquid, a.In(0), a.In(1), qxprop::Fractions(&one, 1), derivs);
+  if (!r.status.ok()) return Fail(kFailProperty, r.status.message);
+  a.Out(0) = r.value;
+  if (derivs) {
+    d[0] = r.dT;
+    d[1] = r.dP;
+  }
+  return 0;
+}
+
+// Polymer variants (T, P, x, ZMOM, SFLOW[s], SMOM): the attributes describe
+// the polymer components of the list, and the ideal property model has none
+// (a list naming one is refused when its component set is made), so the
+// value is the conventional mixture's and the attributes have no effect.
+int PolymerProperty(const Args& a, ScalarFn fn, qxprop::Phase phase) {
+  return PhaseProperty(a, fn, phase, 0.0, nullptr, QXPROC_CALL_RESIDUAL);
+}
+
+int Solid(const char* what) {
+  return Fail(kFailData, std::string(what) + " needs solid-phase data that the ideal property model does not have");
+}
+
+// The mixture at (T, P) after a two-phase flash: enthalpy or entropy.
+int Mixture(const Args& a, bool entropy) {
+  const Components* comps = nullptr;
+  qxprop::Fractions x;
+  if (int s = Composition(a, 2, a.inDims[0], comps, x)) return s;
+  const qxprop::FlashResult f = qxprop::flash2(comps->set, qxprop::FlashSpec::TP, a.In(0), a.In(1), x);
+  if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
+  a.Out(0) = entropy ? f.s : f.h;
+  return 0;
+}
+
+// Property sets of one mixture. sg: specific gravity 60/60 F; reidvp: the
+// ideal mixture's bubble pressure at 100 F. Others need petroleum or
+// combustion data the model does not have.
+int PropertySet(const Args& a, int zArg, int type) {
+  (void)type;
+  const std::string name = a.Text(0);
+  const Components* comps = nullptr;
+  qxprop::Fractions x;
+  if (int s = Composition(a, zArg, a.inDims[0], comps, x)) return s;
+  const double t60F = (60.0 - 32.0) / 1.8;
+  auto upper = name;
+  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  if (upper == "SG") {
+    const double one = 1.0;
+    const auto mix = qxprop::massDensity(comps->set, qxprop::Phase::Liquid, t60F, qxprop::kAtmosphere, x);
+    const auto water =
+        qxprop::massDensity(Water(), qxprop::Phase::Liquid, t60F, qxprop::kAtmosphere, qxprop::Fractions(&one, 1));
+    if (!mix.status.ok()) return Fail(kFailProperty, mix.status.message);
+    if (!water.status.ok()) return Fail(kFailProperty, water.status.message);
+    a.Out(0) = mix.value / water.value;
+    return 0;
+  }
+  if (upper == "REIDVP") {
+    const auto b = qxprop::bubblePressure(comps->set, (100.0 - 32.0) / 1.8, x);
+    if (!b.status.ok()) return Fail(kFailProperty, b.status.message);
+    a.Out(0) = b.p;
+    return 0;
+  }
+  return Fail(kFailData, "property set \"" + name + "\" needs data that the ideal property model does not have");
+}
+
+}  // namespace
+
+// The common shape of the 14-argument routines.
+#define VEXL_ROUTINE(NAME)                                                                                    \
+  static int NAME##_body(const Args& a, double* d, int type);                                                  \
+  VEXL_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,        \
+                                 const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,    \
+                                 const int*, const int* type) {                                                \
+    const Args a{in, inDims, inOff, outOff};                                                                   \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, d, *type);   \
+  }                                                                                                            \
+  static int NAME##_body(const Args& a, double* d, int type)
+
+VEXL_EXPORT void QXPROC_Attach(const QxProcServices* services) { g_services = services; }
+
+using qxprop::Phase;
+
+// Enthalpies (GJ/kmol).
+VEXL_ROUTINE(gpi2ex) { return Mixture(a, false); }
+VEXL_ROUTINE(gpidlhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpidvhx) { return PhaseProperty(a, &qxprop::enthalpy, Phase::Vapour, 0.0, d, type); }
+VEXL_ROUTINE(gpidlhw) { return WaterProperty(a, &qxprop::enthalpy, d, type); }
+VEXL_ROUTINE(gpipenth) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Liquid); }
+VEXL_ROUTINE(gpipenthv) { return PolymerProperty(a, &qxprop::enthalpy, Phase::Vapour); }
+VEXL_ROUTINE(gpisexci) { return Solid("the enthalpy of a solid"); }
+VEXL_ROUTINE(gpisex) { return Solid("the enthalpy of a solid"); }
+
+// Entropies (kJ/kmol/K).
+VEXL_ROUTINE(gpi2sx) { return Mixture(a, true); }
+VEXL_ROUTINE(gpidlsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpidvsx) { return PhaseProperty(a, &qxprop::entropy, Phase::Vapour, 0.0, d, type); }
+VEXL_ROUTINE(gpidlsw) { return WaterProperty(a, &qxprop::entropy, d, type); }
+VEXL_ROUTINE(gpissx) { return Solid("the entropy of a solid"); }
+VEXL_ROUTINE(gpipent) { return PolymerProperty(a, &qxprop::entropy, Phase::Liquid); }
+
+// Heat capacities (kJ/kmol/K). The ideal gas has Cv = Cp - R; the liquid's
+// Cv is taken as its Cp (an incompressible liquid).
+VEXL_ROUTINE(gpidvcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Vapour, 0.0, d, type); }
+VEXL_ROUTINE(gpidvcv) {
+  return PhaseProperty(a, &qxprop::heatCapacity, Phase::Vapour, -qxprop::kGasConstant, d, type);
+}
+VEXL_ROUTINE(gpidlcp) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpidlcv) { return PhaseProperty(a, &qxprop::heatCapacity, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpipcp) { return PolymerProperty(a, &qxprop::heatCapacity, Phase::Liquid); }
+
+// Gibbs energies (GJ/kmol).
+VEXL_ROUTINE(gpidlgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpidvgx) { return PhaseProperty(a, &qxprop::gibbsEnergy, Phase::Vapour, 0.0, d, type); }
+VEXL_ROUTINE(gpisgx) { return Solid("the Gibbs energy of a solid"); }
+
+// Molar densities (kmol/m3).
+VEXL_ROUTINE(gpidlmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Liquid, 0.0, d, type); }
+VEXL_ROUTINE(gpidvmx) { return PhaseProperty(a, &qxprop::molarDensity, Phase::Vapour, 0.0, d, type); }
+VEXL_ROUTINE(gpidlmw) { return WaterProperty(a, &qxprop::molarDensity, d, type); }
+VEXL_ROUTINE(gpismx) { return Solid("the density of a solid"); }
+VEXL_ROUTINE(gpipden) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Liquid); }
+VEXL_ROUTINE(gpipdenv) { return PolymerProperty(a, &qxprop::molarDensity, Phase::Vapour); }
+
+// Molar weight (kg/kmol) of the composition in argument 0.
+VEXL_ROUTINE(gpi0wx) {
+  (void)d;
+  (void)type;
+  const Components* comps = nullptr;
+  qxprop::Fractions x;
+  if (int s = Composition(a, 0, a.inDims[0], comps, x)) return s;
+  const auto r = qxprop::molarWeight(comps->set, x);
+  if (!r.status.ok()) return Fail(kFailProperty, r.status.message);
+  a.Out(0) = r.value;
+  return 0;
+}
+
+// pH: the ideal model has no electrolyte chemistry.
+VEXL_ROUTINE(gpiph) {
+  (void)a;
+  (void)d;
+  (void)type;
+  return Fail(kFailData, "the pH needs electrolyte chemistry that the ideal property model does not have");
+}
+
+// Property sets: (name, z), (name, z, percent), (name, z, pressure, percent).
+VEXL_ROUTINE(gpipz) {
+  (void)d;
+  return PropertySet(a, 1, type);
+}
+VEXL_ROUTINE(gpipzu) {
+  (void)d;
+  return PropertySet(a, 1, type);
+}
+VEXL_ROUTINE(gpipzpu) {
+  (void)d;
+  return PropertySet(a, 1, type);
+}
+
+// True components: without electrolyte reactions the true species are the
+// apparent ones; a two-phase flash at (T, P) splits them, no solid forms.
+VEXL_ROUTINE(gpitrvls) {
+  (void)d;
+  (void)type;
+  const Components* comps = nullptr;
+  qxprop::Fractions z;
+  const int n = a.inDims[0];
+  if (int s = Composition(a, 2, n, comps, z)) return s;
+  double* y = &a.Out(0);
+  double* x = &a.Out(1);
+  double* s = &a.Out(2);
+  if (n == 0) {
+    a.Out(3) = 0.0;
+    a.Out(4) = 0.0;
+    a.Out(5) = 1.0;
+    return 0;
+  }
+  const qxprop::FlashResult f = qxprop::flash2(comps->set, qxprop::FlashSpec::TP, a.In(0), a.In(1), z);
+  if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
+  for (int i = 0; i < n; ++i) {
+    y[i] = f.y[static_cast<std::size_t>(i)];
+    x[i] = f.x1[static_cast<std::size_t>(i)];
+    s[i] = 0.0;
+  }
+  a.Out(3) = f.vf;
+  a.Out(4) = 0.0;
+  a.Out(5) = 1.0;
+  return 0;
+}
+
+// The mass enthalpy of the non-conventional solid substream (16-argument form).
+VEXL_EXPORT void ZVT13_gpenth_mass_ncsolid(const int* type, double*, const int*, double*, const int*, const int*,
+                                           const int*, int*, double*, int*, const int*, const int*, const int*, int*,
+                                           double*, int* ifail) {
+  if (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) {
+    *ifail = 0;
+    return;
+  }
+  *ifail = Fail(kFailData,
+                "the enthalpy of non-conventional solids needs component attribute data that the ideal property "
+                "model does not have");
+}

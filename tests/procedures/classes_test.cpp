@@ -1,0 +1,290 @@
+// Every procedure class of the table, bound by its row and called once
+// through the whole mechanism on the vexl library, with physically sensible
+// values; routine derivatives against differences of the routine itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "fake_host.h"
+#include "procedures/procedure_classes.h"
+
+#ifdef QX_HAVE_VEXL
+
+using namespace qxtest;
+
+namespace {
+
+struct In {
+  enum Kind { Scalar, Array, Text } kind;
+  std::vector<double> values;
+  std::vector<int> dims;  // arrays: the sizes (default: one dimension of values.size())
+  const char* text = nullptr;
+};
+In S(double v) { return In{In::Scalar, {v}, {}, nullptr}; }
+In Z(std::vector<double> v) { return In{In::Array, std::move(v), {}, nullptr}; }
+In Z2(int a, int b) { return In{In::Array, std::vector<double>(static_cast<std::size_t>(a * b), 0.5), {a, b}, nullptr}; }
+In Txt(const char* t) { return In{In::Text, {}, {}, t}; }
+
+// One bound and registered procedure object with its members.
+struct Bound {
+  FakeHost host;
+  FakeList list;
+  std::deque<FakeVar> vars;
+  std::vector<FakeVar*> inputs;   // input elements in binding order
+  std::vector<FakeVar*> outputs;  // output elements
+  QX_ProcedureType* proc = nullptr;
+  const qxproc::ProcedureClassInfo* info = nullptr;
+  int registered = 0;
+
+  Bound(const char* cls, std::vector<std::string> components, const std::vector<In>& args) {
+    info = qxproc::FindProcedureClass(cls);
+    if (!info) return;
+    list.names = std::move(components);
+    const int nc = static_cast<int>(list.names.size());
+    // Members: inputs from the arguments, outputs from the class's shape.
+    struct Plan {
+      int kind;  // 0 var, 1 array, 2 text, 3 real constant
+      std::vector<int> dims;
+      std::vector<FakeVar*> elems;
+      const char* text;
+    };
+    std::vector<Plan> plan;
+    for (const In& a : args) {
+      if (a.kind == In::Text) {
+        plan.push_back({2, {}, {}, a.text});
+        continue;
+      }
+      Plan p{a.kind == In::Array ? 1 : 0, a.dims, {}, nullptr};
+      if (p.kind == 1 && p.dims.empty()) p.dims = {static_cast<int>(a.values.size())};
+      for (double v : a.values) {
+        vars.push_back(FakeVar{});
+        vars.back().value = v;
+        p.elems.push_back(&vars.back());
+        inputs.push_back(&vars.back());
+      }
+      plan.push_back(p);
+    }
+    for (int k = info->nIn; k < info->nIn + info->nOut; ++k) {
+      Plan p{info->nDims[k] ? 1 : 0, {}, {}, nullptr};
+      const int count = info->nDims[k] ? nc : 1;
+      if (p.kind == 1) p.dims = {nc};
+      for (int e = 0; e < count; ++e) {
+        vars.push_back(FakeVar{});
+        p.elems.push_back(&vars.back());
+        outputs.push_back(&vars.back());
+      }
+      plan.push_back(p);
+    }
+    proc = info->create(false, 0, CL(list));
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const Plan& p : plan) {
+        if (p.kind == 2) {
+          info->text(proc, p.text);
+        } else if (p.kind == 0) {
+          info->argument(proc, VP(*p.elems[0]));
+        } else {
+          info->array(proc);
+          for (int d : p.dims) info->dimension(proc, d);
+          for (FakeVar* e : p.elems) info->element(proc, VP(*e));
+        }
+      }
+      info->last(proc);
+    }
+    int rows[512], cols[512];
+    int* r = rows;
+    int* c = cols;
+    int eq = 0;
+    registered = info->equations(proc, 3, 1, r, c, eq, &host, "QX_Eqn1", 0);
+    proc->Release();
+    if (registered < 0) proc = nullptr;
+  }
+
+  // The routine's outputs at the current members (output variables at 0).
+  int Evaluate(std::vector<double>& out) {
+    std::vector<double> res(outputs.size());
+    int index = 0;
+    const int r = proc->Residuals(res.data(), index);
+    out.clear();
+    for (double v : res) out.push_back(-v);
+    return r;
+  }
+};
+
+const std::vector<std::string> kWE = {"WATER", "ETHANOL"};
+
+struct ClassCase {
+  const char* cls;
+  std::vector<In> args;
+  // Expected: a range for the first output, or a failure.
+  double lo, hi;
+  bool fails = false;
+};
+
+TEST(ProcedureClasses, EveryClassOnce) {
+  const std::vector<In> tpLiq = {S(25.0), S(1.01325), Z({0.5, 0.5})};
+  const std::vector<In> tpVap = {S(150.0), S(1.01325), Z({0.5, 0.5})};
+  const std::vector<In> polyLiq = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0, 0.0}), S(0.0)};
+  const std::vector<In> polyVap = {S(150.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({0.0}), S(0.0)};
+  const std::vector<In> polySome = {S(25.0), S(1.01325), Z({0.5, 0.5}), S(0.0), Z({1.0}), S(0.0)};
+  const std::vector<In> water = {S(25.0), S(1.01325)};
+  const std::vector<In> ncsolid = {S(25.0), S(1.01325), Z({1.0}), Z2(0, 4), Z2(0, 7), Z2(0, 3), Z2(0, 20)};
+  const ClassCase cases[] = {
+      // Enthalpies, GJ/kmol (formation basis: the liquid lies below the gas's formation enthalpy).
+      {"QXProc_PENTH_MOL", tpLiq, -0.32, -0.25},
+      {"QXProc_PENTH_MOL_LIQ", tpLiq, -0.32, -0.25},
+      {"QXProc_PENTH_MOL_VAP", tpVap, -0.27, -0.20},
+      {"QXProc_PENTH_MOL_WAT", water, -0.29, -0.28},
+      {"QXProc_PENTH_MOL_LIQP", polyLiq, -0.32, -0.25},
+      {"QXProc_PENTH_MOL_VAPP", polyVap, -0.27, -0.20},
+      {"QXProc_PENTH_MOL_LIQP", polySome, -0.32, -0.25},
+      {"QXProc_PENTH_MOL_SOL", tpLiq, 0, 0, true},
+      {"QXProc_PENTH_MOL_SOL_PK", tpLiq, 0, 0, true},
+      {"QXProc_PENTH_MOL_CISOL", tpLiq, 0, 0, true},
+      {"QXProc_PENTH_MASS_NCSOLID", ncsolid, 0, 0, true},
+      // Entropies, kJ/kmol/K.
+      {"QXProc_PENTR_MOL", tpLiq, -400, 0},
+      {"QXProc_PENTR_MOL_LIQ", tpLiq, -400, 0},
+      {"QXProc_PENTR_MOL_VAP", tpVap, -250, 50},
+      {"QXProc_PENTR_MOL_WAT", water, -200, -100},
+      {"QXProc_PENTR_MOL_SOL", tpLiq, 0, 0, true},
+      {"QXProc_PENTR_MOL_LIQP", polyLiq, -400, 0},
+      // Heat capacities, kJ/kmol/K.
+      {"QXProc_PCP_MOL_VAP", tpVap, 40, 70},
+      {"QXProc_PCV_MOL_VAP", tpVap, 32, 62},
+      {"QXProc_PCP_MOL_LIQ", tpLiq, 70, 140},
+      {"QXProc_PCP_MOL_LIQP", polyLiq, 70, 140},
+      {"QXProc_PCV_MOL_LIQ", tpLiq, 70, 140},
+      // Gibbs energies, GJ/kmol.
+      {"QXProc_PGIBBS_MOL_LIQ", tpLiq, -0.25, -0.15},
+      {"QXProc_PGIBBS_MOL_VAP", tpVap, -0.25, -0.10},
+      {"QXProc_PGIBBS_MOL_SOL", tpLiq, 0, 0, true},
+      {"QXProc_PGIBB_MOL_SOL", tpLiq, 0, 0, true},
+      // Molar densities, kmol/m3.
+      {"QXProc_PDENS_MOL_LIQ", tpLiq, 20, 35},
+      {"QXProc_PDENS_MOL_SOL_PK", tpLiq, 0, 0, true},
+      {"QXProc_PDENS_MOL_VAP", tpVap, 0.0285, 0.0290},
+      {"QXProc_PDENS_MOL_LIQP", polyLiq, 20, 35},
+      {"QXProc_PDENS_MOL_WAT", water, 54, 57},
+      {"QXProc_PDENS_MOL_VAPP", polyVap, 0.0285, 0.0290},
+      // Molar weight, pH, property sets, true components.
+      {"QXProc_PMOLWEIGHT", {Z({0.5, 0.5})}, 32.0, 32.1},
+      {"QXProc_PPH", tpLiq, 0, 0, true},
+      {"QXProc_PPROPZ", {Txt("SG"), Z({0.0, 1.0})}, 0.75, 0.82},
+      {"QXProc_PPROPZ", {Txt("REIDVP"), Z({0.0, 1.0})}, 0.10, 0.25},
+      {"QXProc_PPROPZ", {Txt("CETANENO"), Z({0.0, 1.0})}, 0, 0, true},
+      {"QXProc_PPROPZPCT", {Txt("D86T"), Z({0.5, 0.5}), S(50.0)}, 0, 0, true},
+      {"QXProc_PPROPZPPCT", {Txt("D1160T"), Z({0.5, 0.5}), S(0.01), S(50.0)}, 0, 0, true},
+      {"QXProc_PTRUECMPVLS", tpLiq, 0.499, 0.501},
+  };
+  std::map<std::string, int> seen;
+  for (const ClassCase& c : cases) {
+    SCOPED_TRACE(c.cls);
+    Bound b(c.cls, kWE, c.args);
+    ASSERT_NE(b.info, nullptr);
+    ASSERT_EQ(b.registered, 0);
+    ASSERT_NE(b.proc, nullptr);
+    ++seen[c.cls];
+    std::vector<double> out;
+    testing::internal::CaptureStdout();
+    const int r = b.Evaluate(out);
+    const std::string said = testing::internal::GetCapturedStdout();
+    if (c.fails) {
+      EXPECT_EQ(r, zvt::kProcRoutineFailed);
+      EXPECT_NE(said.find("does not have"), std::string::npos) << said;
+      continue;
+    }
+    ASSERT_EQ(r, 0) << said;
+    ASSERT_FALSE(out.empty());
+    // True components report the liquid mole fractions first after the vapour's.
+    const double v = std::string(c.cls) == "QXProc_PTRUECMPVLS" ? out[2] : out[0];
+    EXPECT_GE(v, c.lo);
+    EXPECT_LE(v, c.hi);
+    // The Jacobian runs for every class and writes its whole block.
+    std::vector<double> jac(b.outputs.size() * (b.inputs.size() + 1), -9.0);
+    int index = 0;
+    EXPECT_EQ(b.proc->Jacobian(jac.data(), index), 0);
+    EXPECT_EQ(index, static_cast<int>(jac.size()));
+    for (double e : jac) EXPECT_TRUE(std::isfinite(e));
+  }
+  int count = 0;
+  qxproc::ProcedureClasses(count);
+  EXPECT_EQ(static_cast<int>(seen.size()), count);  // every class of the table was called
+}
+
+// Physical checks across classes: pure water at its normal boiling point.
+TEST(ProcedureClasses, WaterAtItsBoilingPoint) {
+  const std::vector<In> boiling = {S(100.0), S(1.01325), Z({1.0, 0.0})};
+  auto value = [&](const char* cls, const std::vector<In>& args) {
+    Bound b(cls, kWE, args);
+    std::vector<double> out;
+    EXPECT_EQ(b.Evaluate(out), 0) << cls;
+    return out.empty() ? NAN : out[0];
+  };
+  const double hv = value("QXProc_PENTH_MOL_VAP", boiling);
+  const double hl = value("QXProc_PENTH_MOL_LIQ", boiling);
+  EXPECT_NEAR(hv - hl, 0.0407, 0.002);  // heat of vaporisation, GJ/kmol
+  const double sv = value("QXProc_PENTR_MOL_VAP", boiling);
+  const double sl = value("QXProc_PENTR_MOL_LIQ", boiling);
+  EXPECT_NEAR(sv - sl, (hv - hl) * 1e6 / 373.15, 1.0);  // kJ/kmol/K
+  const double gv = value("QXProc_PGIBBS_MOL_VAP", boiling);
+  const double gl = value("QXProc_PGIBBS_MOL_LIQ", boiling);
+  EXPECT_NEAR(gv, gl, 1e-4);
+  EXPECT_NEAR(value("QXProc_PENTH_MOL_WAT", {S(100.0), S(1.01325)}), hl, 1e-9);
+  EXPECT_NEAR(value("QXProc_PCP_MOL_VAP", boiling) - value("QXProc_PCV_MOL_VAP", boiling), 8.314462618, 1e-9);
+  EXPECT_NEAR(value("QXProc_PDENS_MOL_VAP", boiling), 1.01325e2 / (8.314462618 * 373.15), 1e-6);
+}
+
+// Routine derivatives (with their sign turned for the procedure equation)
+// against central differences of the routine's own output.
+TEST(ProcedureClasses, RoutineDerivativesMatchDifferences) {
+  for (const char* cls : {"QXProc_PENTH_MOL_LIQ", "QXProc_PENTH_MOL_VAP", "QXProc_PENTR_MOL_LIQ",
+                          "QXProc_PENTR_MOL_VAP", "QXProc_PCP_MOL_VAP", "QXProc_PCV_MOL_VAP", "QXProc_PCP_MOL_LIQ",
+                          "QXProc_PCV_MOL_LIQ", "QXProc_PGIBBS_MOL_LIQ", "QXProc_PGIBBS_MOL_VAP",
+                          "QXProc_PDENS_MOL_LIQ", "QXProc_PDENS_MOL_VAP", "QXProc_PENTH_MOL_WAT",
+                          "QXProc_PENTR_MOL_WAT", "QXProc_PDENS_MOL_WAT"}) {
+    SCOPED_TRACE(cls);
+    const qxproc::ProcedureClassInfo* info = qxproc::FindProcedureClass(cls);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->options & qxproc::QXD);
+    const bool pure = info->nIn == 2;
+    std::vector<In> args = {S(80.0), S(2.0)};
+    if (!pure) args.push_back(Z({0.3, 0.7}));
+    Bound b(cls, kWE, args);
+    ASSERT_NE(b.proc, nullptr);
+    std::vector<double> jac(b.inputs.size() + 1);
+    int index = 0;
+    ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
+    for (std::size_t k = 0; k < b.inputs.size(); ++k) {
+      FakeVar& v = *b.inputs[k];
+      const double x = v.value;
+      const double h = 1e-5 * std::max(1.0, std::fabs(x));
+      std::vector<double> up, down;
+      v.value = x + h;
+      ASSERT_EQ(b.Evaluate(up), 0);
+      v.value = x - h;
+      ASSERT_EQ(b.Evaluate(down), 0);
+      v.value = x;
+      const double fd = -(up[0] - down[0]) / (2 * h);
+      EXPECT_NEAR(jac[k + 1], fd, 1e-5 * std::max(1.0, std::fabs(fd))) << "input " << k;
+    }
+  }
+}
+
+// Two classes answering the same entry point keep their own caches.
+TEST(ProcedureClasses, SameEntryOwnCaches) {
+  Bound a("QXProc_PGIBBS_MOL_SOL", kWE, {S(25.0), S(1.01325), Z({0.5, 0.5})});
+  Bound b("QXProc_PGIBB_MOL_SOL", kWE, {S(25.0), S(1.01325), Z({0.5, 0.5})});
+  ASSERT_NE(a.proc, nullptr);
+  ASSERT_NE(b.proc, nullptr);
+  EXPECT_STREQ(a.proc->ProcedureName(), b.proc->ProcedureName());
+  EXPECT_STREQ(a.proc->DLLName(), "vexl");
+  EXPECT_NE(a.proc->ComponentListName(), nullptr);
+}
+
+}  // namespace
+
+#endif
