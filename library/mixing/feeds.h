@@ -16,9 +16,18 @@ struct Feeds {
     auto* p = Port(i);
     return p ? &p->F : nullptr;
   }
-  QX_MOLEFRACTION* Z(const QX_StringSetIter& i, const char* c) const noexcept {
+  // The feed's mole fraction of component c, which stands at position k of
+  // the model's list: tried at the same position of the port's list first.
+  QX_MOLEFRACTION* Z(const QX_StringSetIter& i, const char* c, int k) const noexcept {
     auto* p = Port(i);
-    return p ? p->Z.At(c) : nullptr;
+    return p ? Element(p->Z, c, k) : nullptr;
+  }
+  template <class Array>
+  static auto* Element(const Array& a, const char* c, int k) noexcept {
+    if (k >= 0 && k < a.ElementCount() && a.Dimensions() == 1 &&
+        zvt::CompareNoCase(a.DimensionSet(0).StringAt(k), c) == 0)
+      return a.Element(k);
+    return a.At(c);
   }
   QX_ENTH_MOL* H(const QX_StringSetIter& i) const noexcept {
     auto* p = Port(i);

@@ -37,8 +37,8 @@ int QX_INLETMIXER::ExecuteAssignments(int first, int second) {
 }
 
 double QX_INLETMIXER::Sigma292242640() { return qx::ValueOrNaN(SumF()); }
-double QX_INLETMIXER::Sigma292244432(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(*c)); }
-double QX_INLETMIXER::Sigma292246344(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(*c)); }
+double QX_INLETMIXER::Sigma292244432(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(c)); }
+double QX_INLETMIXER::Sigma292246344(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(c)); }
 double QX_INLETMIXER::Sigma292247960() { return qx::ValueOrNaN(SumFH()); }
 double QX_INLETMIXER::Sigma292249760() { return qx::ValueOrNaN(SumH()); }
 double QX_INLETMIXER::Min292251376(int k, double v) {

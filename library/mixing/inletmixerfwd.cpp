@@ -17,8 +17,8 @@ int QX_INLETMIXERFWD::ExecuteAssignments(int first, int second) {
 }
 
 double QX_INLETMIXERFWD::Sigma292267928() { return qx::ValueOrNaN(SumF()); }
-double QX_INLETMIXERFWD::Sigma292269696(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(*c)); }
-double QX_INLETMIXERFWD::Sigma292271616(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(*c)); }
+double QX_INLETMIXERFWD::Sigma292269696(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(c)); }
+double QX_INLETMIXERFWD::Sigma292271616(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(c)); }
 double QX_INLETMIXERFWD::Sigma292273248() { return qx::ValueOrNaN(SumFH()); }
 double QX_INLETMIXERFWD::Sigma292275040() { return qx::ValueOrNaN(SumH()); }
 double QX_INLETMIXERFWD::Min292276040(int k, double v) {

@@ -40,13 +40,15 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
   auto SumF() {
     return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
   }
-  auto SumFZ(const char* c) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c));
+  auto SumFZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c, k));
     });
   }
-  auto SumZ(const char* c) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c](QX_StringSetIter& i) { return qx::eq::V(Feed().Z(i, c)); });
+  auto SumZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().Z(i, c, k));
+    });
   }
   auto SumFH() {
     return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
@@ -71,11 +73,11 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
     w.Group(2, [&] {
       if (n == 1) {
         for (QX_StringSetIter c(comps); c.Next();)
-          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c)));
+          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c, c.Index())));
       } else {
         for (QX_StringSetIter c(comps); c.Next();)
-          w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(*c)); },
-               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(*c)); });
+          w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(c)); },
+               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(c)); });
       }
     });
     w.Group(3, [&] {

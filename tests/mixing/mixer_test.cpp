@@ -142,6 +142,24 @@ TEST(InletMixer, FlowAtEpsTakesThePlainMean) {
   }
 }
 
+// A feed whose components stand in another order than the mixer's is read
+// by name.
+TEST(InletMixer, FeedComponentsInAnotherOrder) {
+  Prepared<QX_INLETMIXER> p(kThree);
+  ASSERT_EQ(p.s.Prepare(), 0);
+  QX_INLETMIXER& m = p.M();
+  auto& s2 = p.Feed("S2");
+  ASSERT_EQ(s2.Z.SetDim(QX_StrSetValue("C3\"C1\"C2\"")), 0);
+  s2.Z.At("C1")->SetValue(0.71);
+  const std::vector<double> r = p.Res();
+  double sum = 0.0;
+  for (const char* n : {"S1", "S2", "S3"}) sum = sum + p.Feed(n).F.Value() * p.Feed(n).Z.At("C1")->Value();
+  EXPECT_EQ(r[1], m.FIN.Value() * m.ZIN.At("C1")->Value() - sum);
+  int status = 0;
+  EXPECT_EQ(m.EvaluateRow(1, &status), r[1]);
+  EXPECT_EQ(status, 0);
+}
+
 TEST(InletMixer, TiedLowestPressuresBothGetMinusOne) {
   Prepared<QX_INLETMIXER> p({"tie", Kind::Mixer, 3, 2, false, false, false, true});
   ASSERT_EQ(p.s.Prepare(), 0);
