@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frame/generated.h"
+#include "ports/connections.h"
 #include "ports/ports.h"
 
 namespace {
@@ -222,6 +223,29 @@ TEST(Wrappers, ReportTheWrappedTypeAndBuildIt) {
   EXPECT_EQ(Names(*static_cast<QX_ModelType*>(element)),
             (std::vector<std::string>{"F", "Z", "T", "P", "H", "V", "AV"}));
   delete element;
+}
+
+TEST(Wrappers, ConnectionArrays) {
+  QX_PORTHOLDER h(true);
+  ASSERT_NE(h.FEEDS.CreateConnectionPort("F1", 0), nullptr);
+  ASSERT_NE(h.FEEDS.CreateConnectionPort("F2", 0), nullptr);
+  // One connection object per feed connection, and per stage link.
+  QX_ARRAY_S<QX_CONNECTION> byName;
+  QX_ARRAY_I<QX_CONNECTION> byIndex;
+  ASSERT_EQ(byName.SetDim(h.FEEDS.Connections()), 0);
+  ASSERT_EQ(byIndex.SetDim(QX_IntSetValue(2, 4)), 0);
+  ASSERT_NE(byName.At("f2"), nullptr);
+  EXPECT_STREQ(byName.At("F2")->QX_DefaultDESCRIPTION(), "Model CONNECTION\tV7.0");
+  EXPECT_EQ(byIndex.ElementCount(), 3);
+  EXPECT_EQ(byIndex.At(1), nullptr);
+  EXPECT_NE(byIndex.At(4), nullptr);
+  QX_External<QX_ARRAY_I<QX_CONNECTION>> ext;
+  EXPECT_STREQ(ext.ExternalTypeName(), QX_Matrix::QX_ContainerId());
+  QX_Virtual<QX_ARRAY_S<QX_CONNECTION>> virt;
+  QX_Type* empty = virt.NewDefaultVirtual();
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(static_cast<QX_Matrix*>(empty)->ElementCount(), 0);
+  delete empty;
 }
 
 }  // namespace
