@@ -25,7 +25,7 @@ bool QX_BLEND::StdVolBasis() const noexcept {
   // lists give their values; built once.
   static const QX_StrSetValue kStdVolBases("StdVol-Flow\"StdVol-Frac\"");
   const QX_STRINGPARAMETER* flow = FLOWBASIS.Get();
-  if (flow && WQValue(flow->Text()).CompareCI("StdVol") == 0) return true;
+  if (flow && zvt::CompareNoCase(flow->Text(), "StdVol") == 0) return true;  // as WQValue::CompareCI, without a copy
   const QX_STRINGPARAMETER* comp = COMPBASIS.Get();
   return comp && ElementInSet(comp->Text(), kStdVolBases) != 0;
 }

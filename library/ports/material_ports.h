@@ -56,7 +56,7 @@ inline void NoEquations(W&) {}
 
 // ---------------------------------------------------------------- main port
 #define MAINPORT_MEMBERS(M)                                                          \
-  M(VALUE, F, QX_FLOW_MOL, "Molar flow", 0, 0)                                       \
+  M(VALUE, F, QX_FLOW_MOL, "Molar flow rate", 0, 0)                                       \
   M(PLAIN, Z, QX_ARRAY_S<QX_MOLEFRACTION>, "Mole fractions", 0, 0) \
   M(VALUE, T, QX_TEMPERATURE, "Temperature", 0, 0)                                   \
   M(VALUE, P, QX_PRESSURE, "Pressure", 0, 0)                                         \

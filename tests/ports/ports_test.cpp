@@ -59,7 +59,14 @@ TEST(Ports, RegisteredMembersInOrder) {
                                                     "ZREV"}));
   QX_MATERIALPORT mat(false);  // built with false: nothing registered
   EXPECT_EQ(mat.MemberCount(), 0);
-  EXPECT_STREQ(QX_MOLEFRACTIONPORT(true).V.Description(), "Molar Volume");
+  // Descriptions as registered; AV has none.
+  const QX_MATERIALPORT described(true);
+  EXPECT_STREQ(described.F.Description(), "Molar flow rate");
+  EXPECT_STREQ(described.Z.Description(), "Mole fractions");
+  EXPECT_STREQ(described.H.Description(), "Molar enthalpy");
+  EXPECT_STREQ(described.V.Description(), "Molar Volume");
+  EXPECT_EQ(described.AV.Description(), nullptr);
+  EXPECT_STREQ(described.QX_DefaultDESCRIPTION(), "Port MATERIALPORT\tV7.0");
 }
 
 TEST(Ports, AssignmentsGiveTheDefaults) {
