@@ -160,6 +160,23 @@ TEST(InletMixer, FeedComponentsInAnotherOrder) {
   EXPECT_EQ(status, 0);
 }
 
+// A feed without one of the mixer's components: the rows over it are
+// refused with a negative code, never read through a missing element.
+TEST(InletMixer, FeedWithoutAComponentIsRefused) {
+  Prepared<QX_INLETMIXER> p(kThree);
+  ASSERT_EQ(p.s.Prepare(), 0);
+  ASSERT_EQ(p.Feed("S3").Z.SetDim(QX_StrSetValue("C1\"C3\"")), 0);
+  std::vector<double> r(static_cast<size_t>(p.s.Driver().RowCount()));
+  std::vector<double> j(static_cast<size_t>(p.s.Driver().EntryCount()));
+  EXPECT_EQ(p.s.Driver().Residuals(r.data(), 0), zvt::kModelMissing);
+  EXPECT_EQ(p.s.Driver().Jacobian(j.data(), 0), zvt::kModelMissing);
+  EXPECT_EQ(p.M().SetUpEquations(), zvt::kModelMissing);
+  QX_StringSetIter c(p.M().ComponentList());
+  c.Next();
+  c.Next();
+  EXPECT_TRUE(std::isnan(p.M().Sigma292244432(c)));
+}
+
 TEST(InletMixer, TiedLowestPressuresBothGetMinusOne) {
   Prepared<QX_INLETMIXER> p({"tie", Kind::Mixer, 3, 2, false, false, false, true});
   ASSERT_EQ(p.s.Prepare(), 0);
