@@ -1,5 +1,5 @@
 // The multi-feed mixers: listed records, rows per option, the branch at the
-// flow threshold, ties in the minimum, and the reverse-flow specifications.
+// flow threshold, ties in the minimum, and the fixed reverse-flow variables.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -229,9 +229,9 @@ TEST(InletMixer, EmptyFeedSetReductions) {
 // With reverse flow off the matched reverse-flow variables of the feeds are
 // fixed (statements 6 to 9) and the others are left alone; with reverse flow
 // on none is.
-TEST(InletMixer, ReverseFlowSpecificationsOnlyForMatchedVariables) {
+TEST(InletMixer, ReverseFlowVariablesFixedOnlyWhenMatched) {
   for (const bool rflowOn : {false, true}) {
-    MixerLine line{"spec", Kind::Mixer, 2, 2, rflowOn, rflowOn, false, false};
+    MixerLine line{"fixed", Kind::Mixer, 2, 2, rflowOn, rflowOn, false, false};
     qxcheck::Case c = qxmix::MakeCase(line);
     auto configure = c.configure;
     c.configure = [configure](QX_ModelType& m, zvt::Flowsheet& fs) {
