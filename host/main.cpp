@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "loader.h"
 #include "zvt/host.h"
@@ -55,6 +56,14 @@ int ReportFactories(const qxhost::LoadedLibrary& lib) {
 
 namespace qxhost {
 int RunTypesCommand(const LoadedLibrary& lib, const std::string& name);
+struct RunOptions {
+  std::string type;
+  std::vector<std::string> components;
+  std::vector<std::string> sets;
+  std::vector<std::string> connects;
+};
+int RunCommand(const LoadedLibrary& lib, const RunOptions& o);
+int CheckCommand(const LoadedLibrary& lib, const std::string& type, bool all);
 }
 
 int main(int argc, char** argv) {
@@ -65,6 +74,18 @@ int main(int argc, char** argv) {
   std::string typeName;
   auto* types = app.add_subcommand("types", "variable and parameter types with their defaults, or one type");
   types->add_option("name", typeName, "a type, shown with its base chain");
+  qxhost::RunOptions runOptions;
+  std::string components;
+  auto* run = app.add_subcommand("run", "one instance: its equations with their records, residuals and Jacobian");
+  run->add_option("type", runOptions.type, "the type, as its factory names it (INLETMIXER)")->required();
+  run->add_option("--components", components, "the component list, a,b,c");
+  run->add_option("--set", runOptions.sets, "NAME=VALUE: a member (IN_F.S1.F, ZIN(A)) or a flowsheet global");
+  run->add_option("--connect", runOptions.connects, "PORT=NAME: a connection to a multiport");
+  std::string checkType;
+  bool checkAll = false;
+  auto* check = app.add_subcommand("check", "the checks every type passes, for one type or all");
+  check->add_option("type", checkType, "the type");
+  check->add_flag("--all", checkAll, "every type the library exports");
   auto* proc = qxhost::AddProcCommand(app);
   CLI11_PARSE(app, argc, argv);
 
@@ -74,8 +95,29 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (Handshake(lib) != 0) return 1;
-  if (*types) return qxhost::RunTypesCommand(lib, typeName);
   if (*proc) return qxhost::RunProcCommand(lib);
+  if (*types) return qxhost::RunTypesCommand(lib, typeName);
+  if (*check) return qxhost::CheckCommand(lib, checkType, checkAll);
+  if (*run) {
+    for (size_t at = 0; !components.empty() && at <= components.size();) {
+      const size_t comma = components.find(',', at);
+      const size_t end = comma == std::string::npos ? components.size() : comma;
+      if (end > at) runOptions.components.push_back(components.substr(at, end - at));
+      at = end + 1;
+    }
+    return qxhost::RunCommand(lib, runOptions);
+  }
+  if (!*info) {
+    // The default job: the multi-feed mixer with three feeds of a
+    // three-component mixture, not pressure driven.
+    qxhost::RunOptions mixer;
+    mixer.type = "INLETMIXER";
+    mixer.components = {"WATER", "METHANOL", "ETHANOL"};
+    mixer.connects = {"IN_F=FEED1", "IN_F=FEED2", "IN_F=FEED3"};
+    mixer.sets = {"IN_F.FEED1.F=12", "IN_F.FEED2.F=30", "IN_F.FEED3.F=8", "IN_F.FEED1.P=2.5", "IN_F.FEED2.P=2.1",
+                  "IN_F.FEED3.P=3", "IN_F.FEED2.H=-0.28", "FIN=50", "PIN=2.1"};
+    return qxhost::RunCommand(lib, mixer);
+  }
   (void)info;
   return ReportFactories(lib) == 0 ? 0 : 1;
 }

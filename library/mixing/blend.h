@@ -1,0 +1,71 @@
+// One named blend of a material or polymer stream: its mole fractions ZN,
+// which the user gives, and from them its mass fractions ZMN and, when the
+// stream works on a standard-liquid-volume basis, its standard-liquid-volume
+// fractions ZVLSTDN. The stream's basis options and component property
+// arrays are reached through external members bound by name.
+#pragma once
+#include "equations/walkers.h"
+#include "frame/generated.h"
+#include "mixing/feeds.h"
+#include "types/variable_types.h"
+
+#define BLEND_MEMBERS(M)                                                        \
+  M(EXTERNAL, COMPBASIS, QX_External<QX_STRINGPARAMETER>, nullptr, 0, 0)        \
+  M(EXTERNAL, FLOWBASIS, QX_External<QX_STRINGPARAMETER>, nullptr, 0, 0)        \
+  M(EXTERNAL, MWC, QX_External<QX_ARRAY_S<QX_MOLWEIGHT>>, nullptr, 0, 0)        \
+  M(EXTERNAL, VLSTDC, QX_External<QX_ARRAY_S<QX_VOL_MOL_LIQ>>, nullptr, 0, 0)   \
+  M(PLAIN, ZN, QX_ARRAY_S<QX_MOLEFRACTION>, nullptr, 0, 0)                      \
+  M(PLAIN, ZMN, QX_ARRAY_S<QX_MASSFRACTION>, nullptr, 0, 0)                     \
+  M(PLAIN, ZVLSTDN, QX_ARRAY_S<QX_FRACTION>, nullptr, 0, 0)
+
+class QX_BLEND : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_BLEND, QX_GENERICMODEL, "Model", "BLEND", BLEND_MEMBERS)
+
+  int SetDims() override;
+  int ExecuteAssignments(int first, int second) override;
+
+  // Whether the standard-liquid-volume fractions have equations: a flow
+  // basis "StdVol", or else a composition basis on standard liquid volume.
+  bool StdVolBasis() const noexcept;
+
+  // Set reductions over the whole component list (the iterator of the
+  // calling equation is not used).
+  double Sigma292226368(QX_StringSetIter& i);
+  double Sigma292227168(QX_StringSetIter& i);
+  double Sigma292228608(QX_StringSetIter& i);
+  double Sigma292229416(QX_StringSetIter& i);
+
+ private:
+  QX_MOLWEIGHT* Mw(const char* k) const noexcept { return MWC.Get() ? MWC.Get()->At(k) : nullptr; }
+  QX_VOL_MOL_LIQ* Vl(const char* k) const noexcept { return VLSTDC.Get() ? VLSTDC.Get()->At(k) : nullptr; }
+  auto SumMwZ() {
+    return qx::eq::Sum(ComponentList(), [this](QX_StringSetIter& k) { return qx::eq::V(Mw(*k)) * qx::eq::V(ZN.At(*k)); });
+  }
+  auto SumZ() {
+    return qx::eq::Sum(ComponentList(), [this](QX_StringSetIter& k) { return qx::eq::V(ZN.At(*k)); });
+  }
+  auto SumZVl() {
+    return qx::eq::Sum(ComponentList(), [this](QX_StringSetIter& k) { return qx::eq::V(ZN.At(*k)) * qx::eq::V(Vl(*k)); });
+  }
+
+ public:
+  template <class W>
+  void Equations(W& w) {
+    using namespace qx::eq;
+    const QX_SetValue& comps = ComponentList();
+    w.Group(1, [&] {
+      for (QX_StringSetIter i(comps); i.Next();)
+        w.Row("QX_Eqn1", V(ZMN.At(*i)) * SumMwZ() - SumZ() * V(ZN.At(*i)) * V(Mw(*i)));
+    });
+    w.Group(2, [&] {
+      if (!StdVolBasis()) return;
+      for (QX_StringSetIter i(comps); i.Next();)
+        w.Row("QX_Eqn2", V(ZVLSTDN.At(*i)) * SumZVl() - SumZ() * V(ZN.At(*i)) * V(Vl(*i)));
+    });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+extern "C" QX_BLEND* BLENDFactory();
+extern "C" int* BLENDPropertyInfo();

@@ -1,0 +1,109 @@
+// The multi-feed mixer: every feed connected to IN_F combined into one total
+// molar flow FIN, one mean composition ZIN, one mean molar enthalpy HIN and
+// one inlet pressure PIN. With reverse flow on (GLOBALRFLOW and PDRIVEN) it
+// only ties the feed pressures to PIN; otherwise it fixes the matched
+// reverse-flow variables of its feeds.
+#pragma once
+#include "equations/walkers.h"
+#include "frame/generated.h"
+#include "mixing/feeds.h"
+#include "ports/ports.h"
+#include "types/variable_types.h"
+
+#define INLETMIXER_MEMBERS(M)                                                                   \
+  M(GLOBAL, EPS, QX_Global<QX_REALPARAMETER>, nullptr, 0, 0)                                    \
+  M(GLOBAL, GLOBALPDRIVEN, QX_Global<QX_LOGICALPARAMETER>, "Simulation is pressure driven", 0, 0) \
+  M(GLOBAL, GLOBALRFLOW, QX_Global<QX_LOGICALPARAMETER>, "Simulation supports reverse flow", 0, 0) \
+  M(VALUE, NC, QX_INTEGERPARAMETER, nullptr, 0, 0)                                              \
+  M(VALUE, PDRIVEN, QX_LOGICALPARAMETER, "Model is pressure driven", 0, 0)                      \
+  M(VALUE, FIN, QX_FLOW_MOL, "Total molar flow rate of inlet streams", 0, 0)                    \
+  M(PLAIN, ZIN, QX_ARRAY_S<QX_MOLEFRACTION>, "Mean composition of inlet streams", 0, 0)         \
+  M(VALUE, HIN, QX_ENTH_MOL, "Mean molar enthalpy of inlet streams", 0, 0)                      \
+  M(VALUE, PIN, QX_PRESSURE, "Inlet pressure", 0, 0)                                            \
+  M(MULTIPORT, IN_F, QX_QX_MIMATERIALPORTRPREV, "Feed (Required; one or more)", 4, 1)
+
+class QX_INLETMIXER : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_INLETMIXER, QX_GENERICMODEL, "Model", "INLETMIXER", INLETMIXER_MEMBERS)
+
+  int SetDims() override;
+  int ExecuteAssignments(int first, int second) override;
+
+  // Reverse flow is on when the flowsheet supports it and the model is
+  // pressure driven (an unbound switch counts as off).
+  bool ReverseFlow() const noexcept;
+
+  // Set reductions over the feeds.
+  double Sigma292242640();
+  double Sigma292244432(QX_StringSetIter& c);
+  double Sigma292246344(QX_StringSetIter& c);
+  double Sigma292247960();
+  double Sigma292249760();
+  double Min292251376(int k, double v);
+
+ private:
+  qx::Feeds<QX_QX_MIMATERIALPORTRPREV> Feed() noexcept { return {IN_F}; }
+  auto SumF() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
+  }
+  auto SumFZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c, k));
+    });
+  }
+  auto SumZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().Z(i, c, k));
+    });
+  }
+  auto SumFH() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
+    });
+  }
+  auto SumH() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
+  }
+  auto MinP() {
+    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
+  }
+
+ public:
+  template <class W>
+  void Equations(W& w) {
+    using namespace qx::eq;
+    const QX_SetValue& feeds = IN_F.Connections();
+    const QX_SetValue& comps = ComponentList();
+    const int n = SetSize(feeds);
+    w.Group(1, [&] {
+      if (ReverseFlow()) return;
+      w.Row("QX_Eqn1", V(FIN) - SumF());
+      if (n == 1) {
+        for (QX_StringSetIter c(comps); c.Next();)
+          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c, c.Index())));
+      } else {
+        for (QX_StringSetIter c(comps); c.Next();)
+          w.If("QX_If3", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(c)); },
+               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(c)); });
+      }
+      if (n == 1) {
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
+      } else {
+        w.If("QX_If5", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
+             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
+      }
+    });
+    w.Group(2, [&] {
+      if (PDRIVEN.Logical()) {
+        const bool rflow = GLOBALRFLOW.Get() && GLOBALRFLOW.Get()->Logical();
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row(rflow ? "QX_Eqn8" : "QX_Eqn9", V(Feed().P(i)) - V(PIN));
+      } else {
+        w.Row("QX_Eqn10", V(PIN) - MinP());
+      }
+    });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+extern "C" QX_INLETMIXER* INLETMIXERFactory();
+extern "C" int* INLETMIXERPropertyInfo();

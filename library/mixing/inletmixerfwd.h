@@ -1,0 +1,104 @@
+// The forward-flow multi-feed mixer: every feed connected to IN_F combined
+// into one total molar flow FIN, one mean composition ZIN, one mean molar
+// enthalpy HIN and one inlet pressure PIN, in four groups that no
+// reverse-flow setting switches off. Base of the vessel reactor bases and of
+// the compressor stage cooler, which number their groups after its four.
+#pragma once
+#include "equations/walkers.h"
+#include "frame/generated.h"
+#include "mixing/feeds.h"
+#include "ports/ports.h"
+#include "types/variable_types.h"
+
+#define INLETMIXERFWD_MEMBERS(M)                                                                   \
+  M(GLOBAL, EPS, QX_Global<QX_REALPARAMETER>, nullptr, 0, 0)                                    \
+  M(GLOBAL, GLOBALPDRIVEN, QX_Global<QX_LOGICALPARAMETER>, "Simulation is pressure driven", 0, 0) \
+  M(VALUE, NC, QX_INTEGERPARAMETER, nullptr, 0, 0)                                              \
+  M(VALUE, PDRIVEN, QX_LOGICALPARAMETER, "Model is pressure driven", 0, 0)                      \
+  M(VALUE, FIN, QX_FLOW_MOL, "Total molar flow rate of inlet streams", 0, 0)                    \
+  M(PLAIN, ZIN, QX_ARRAY_S<QX_MOLEFRACTION>, "Mean composition of inlet streams", 0, 0)         \
+  M(VALUE, HIN, QX_ENTH_MOL, "Mean molar enthalpy of inlet streams", 0, 0)                      \
+  M(VALUE, PIN, QX_PRESSURE, "Inlet pressure", 0, 0)                                            \
+  M(MULTIPORT, IN_F, QX_QX_MIMATERIALPORTRP, "Feed (Required; one or more)", 4, 1)
+
+class QX_INLETMIXERFWD : public QX_GENERICMODEL {
+  QX_GENERATED_SHAPE(QX_INLETMIXERFWD, QX_GENERICMODEL, "Model", "INLETMIXERFWD", INLETMIXERFWD_MEMBERS)
+
+  int SetDims() override;
+  int ExecuteAssignments(int first, int second) override;
+
+  // Set reductions over the feeds.
+  double Sigma292267928();
+  double Sigma292269696(QX_StringSetIter& c);
+  double Sigma292271616(QX_StringSetIter& c);
+  double Sigma292273248();
+  double Sigma292275040();
+  double Min292276040(int k, double v);
+
+ private:
+  qx::Feeds<QX_QX_MIMATERIALPORTRP> Feed() noexcept { return {IN_F}; }
+  auto SumF() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
+  }
+  auto SumFZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c, k));
+    });
+  }
+  auto SumZ(const QX_StringSetIter& comp) {
+    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().Z(i, c, k));
+    });
+  }
+  auto SumFH() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
+      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
+    });
+  }
+  auto SumH() {
+    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
+  }
+  auto MinP() {
+    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
+  }
+
+ public:
+  template <class W>
+  void Equations(W& w) {
+    using namespace qx::eq;
+    const QX_SetValue& feeds = IN_F.Connections();
+    const QX_SetValue& comps = ComponentList();
+    const int n = SetSize(feeds);
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(FIN) - SumF()); });
+    w.Group(2, [&] {
+      if (n == 1) {
+        for (QX_StringSetIter c(comps); c.Next();)
+          for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c, c.Index())));
+      } else {
+        for (QX_StringSetIter c(comps); c.Next();)
+          w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(c)); },
+               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(c)); });
+      }
+    });
+    w.Group(3, [&] {
+      if (n == 1) {
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
+      } else {
+        w.If("QX_If4", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
+             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
+      }
+    });
+    w.Group(4, [&] {
+      if (PDRIVEN.Logical()) {
+        for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn8", V(Feed().P(i)) - V(PIN));
+      } else {
+        w.Row("QX_Eqn9", V(PIN) - MinP());
+      }
+    });
+  }
+
+  QX_EQUATION_OPERATIONS(QX_GENERICMODEL);
+};
+
+extern "C" QX_INLETMIXERFWD* INLETMIXERFWDFactory();
+extern "C" int* INLETMIXERFWDPropertyInfo();

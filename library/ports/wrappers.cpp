@@ -1,0 +1,30 @@
+// The member wrappers over the material ports and their multiports, built
+// into the library once.
+#include "ports/ports.h"
+
+#define QX_PORT_WRAPPERS(PORT)                                \
+  template class QX_External<QX_##PORT>;                      \
+  template class QX_Virtual<QX_##PORT>;                       \
+  template class QX_ARRAY_S<QX_##PORT>;                       \
+  template class QX_External<QX_ARRAY_S<QX_##PORT>>;          \
+  template class QX_Virtual<QX_ARRAY_S<QX_##PORT>>;           \
+  template class QX_External<QX_QX_MI##PORT>;                 \
+  template class QX_Virtual<QX_QX_MI##PORT>;                  \
+  template class QX_External<QX_QX_MO##PORT>;                 \
+  template class QX_Virtual<QX_QX_MO##PORT>;                  \
+  template class QX_External<QX_QX_MIO##PORT>;                \
+  template class QX_Virtual<QX_QX_MIO##PORT>;
+
+QX_PORT_WRAPPERS(MAINPORT)
+QX_PORT_WRAPPERS(MOLEFRACTIONPORT)
+QX_PORT_WRAPPERS(MATERIALPORT)
+QX_PORT_WRAPPERS(MATERIALPORTR)
+QX_PORT_WRAPPERS(MATERIALPORTREV)
+QX_PORT_WRAPPERS(MATERIALPORTRREV)
+QX_PORT_WRAPPERS(MATERIALPORTRP)
+QX_PORT_WRAPPERS(MATERIALPORTRPREV)
+
+// The only integer-indexed port array.
+template class QX_ARRAY_I<QX_MATERIALPORT>;
+template class QX_External<QX_ARRAY_I<QX_MATERIALPORT>>;
+template class QX_Virtual<QX_ARRAY_I<QX_MATERIALPORT>>;

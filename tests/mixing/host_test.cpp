@@ -1,0 +1,66 @@
+// qxhost on the mixers: the default job, run with options, and the checks.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs qxhost with the arguments; its standard output and error, and its
+// exit status.
+struct HostRun {
+  std::string out;
+  int status = -1;
+};
+
+HostRun Host(const std::string& args) {
+  HostRun r;
+  const std::string cmd = std::string(QX_BINARY_DIR) + "/bin/qxhost " + args + " 2>&1";
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  r.status = pclose(p);
+  return r;
+}
+
+TEST(Host, DefaultJobReportsTheThreeFeedMixer) {
+  const HostRun r = Host("");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("type INLETMIXER"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("QX_If3"), std::string::npos);
+  EXPECT_NE(r.out.find("QX_Eqn10"), std::string::npos);
+  EXPECT_NE(r.out.find("IN_F.CONNECTION(\"FEED3\").P"), std::string::npos);
+  EXPECT_NE(r.out.find("residuals"), std::string::npos);
+}
+
+TEST(Host, RunWithOptions) {
+  const HostRun r = Host("run INLETMIXER --components a,b --connect IN_F=X --connect IN_F=Y --set GLOBALPDRIVEN=true "
+                         "--set GLOBALRFLOW=true --set IN_F.Y.P=4");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("QX_Eqn8"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("QX_Eqn1 "), std::string::npos) << r.out;  // no balances under reverse flow
+  EXPECT_NE(r.out.find("row 1   3"), std::string::npos) << r.out; // Y's pressure 4 against PIN 1
+}
+
+TEST(Host, RunRefusesBadInput) {
+  for (const char* args : {"run NOSUCHTYPE", "run INLETMIXER --set NOSUCHNAME=1", "run INLETMIXER --connect FIN=X",
+                           "run INLETMIXER --set FIN=abc", "run INLETMIXER --connect IN_F"}) {
+    const HostRun r = Host(args);
+    EXPECT_NE(r.status, 0) << args << "\n" << r.out;
+  }
+}
+
+TEST(Host, CheckAllPassesTheMixers) {
+  const HostRun r = Host("check --all");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("INLETMIXER             passed"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("INLETMIXERFWD          passed"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" passed, 0 failed"), std::string::npos) << r.out;
+  const HostRun one = Host("check INLETMIXERFWD");
+  EXPECT_EQ(one.status, 0) << one.out;
+  EXPECT_NE(one.out.find("1 passed, 0 failed"), std::string::npos) << one.out;
+}
+
+}  // namespace
