@@ -7,6 +7,8 @@
 #include "frame/generated.h"
 #include "ports/connections.h"
 #include "ports/ports.h"
+#include "zvt/driver.h"
+#include "zvt/flowsheet.h"
 
 namespace {
 
@@ -35,14 +37,18 @@ std::vector<std::string> Names(const QX_ModelType& m) {
   return out;
 }
 
+// The holder driven through binding and SetDims (the ports get its
+// components there), then each port's assignments at the tags (7, 1).
 struct Held {
   QX_PORTHOLDER h{true};
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d{fs, h};
   explicit Held(const char* comps) {
     h.SetComponentList(QX_StrSetValue(comps));
-    for (QX_ModelType* p : std::initializer_list<QX_ModelType*>{&h.MAIN, &h.MAT, &h.SLIP, &h.REV, &h.RREV, &h.RP, &h.RPREV}) {
-      EXPECT_EQ(p->SetDims(), 0);
+    EXPECT_EQ(d.Bind(), 0);
+    EXPECT_EQ(d.SetDims(), 0);
+    for (QX_ModelType* p : std::initializer_list<QX_ModelType*>{&h.MAIN, &h.MAT, &h.SLIP, &h.REV, &h.RREV, &h.RP, &h.RPREV})
       p->ExecuteAssignments(7, 1);
-    }
   }
 };
 
@@ -186,9 +192,13 @@ TEST(Multiports, ConnectionsMakePortsByName) {
   EXPECT_EQ(mp.GetPort(index, false), s2);
   EXPECT_EQ(mp.CONNECTION.Direction(), 4);
   EXPECT_EQ(mp.ConnectionHostPortType(), 1);
-  // A new port has registered its members and finds the holder's components.
+  // A new port has registered its members; the driver gives it the
+  // holder's components.
   EXPECT_EQ(s1->MemberCount(), 28);
-  ASSERT_EQ(s1->SetDims(), 0);
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d(fs, h);
+  ASSERT_EQ(d.Bind(), 0);
+  ASSERT_EQ(d.SetDims(), 0);
   EXPECT_EQ(s1->ZREV.ElementCount(), 2);
   // The port of the k-th connection, by position while the array is in step.
   EXPECT_TRUE(mp.InStep());
