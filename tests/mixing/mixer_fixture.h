@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "mixing/blend.h"
 #include "mixing/inletmixer.h"
 #include "mixing/inletmixerfwd.h"
