@@ -58,9 +58,10 @@ int InstanceDriver::BindInstance(size_t n) {
 int InstanceDriver::Bind() {
   Collect();
   for (size_t n = 0; n < instances_.size(); ++n) {
+    const bool fresh = !instances_[n]->IsBound();
     const int r = BindInstance(n);
     if (r < 0) return r;
-    Collect();  // replaceable members may have made instances (they follow n)
+    if (fresh) Collect();  // replaceable members may have made instances (they follow n)
   }
   return 0;
 }
@@ -71,9 +72,10 @@ int InstanceDriver::SetDims() {
   // given its components and sized after it.
   Collect();
   for (size_t n = 0; n < instances_.size(); ++n) {
+    const bool fresh = !instances_[n]->IsBound();
     int r = BindInstance(n);
     if (r < 0) return r;
-    Collect();
+    if (fresh) Collect();
     r = instances_[n]->SetDims();
     if (r < 0) return r;
     Collect();
