@@ -1,6 +1,7 @@
 // The runtime's instance driver: walks a top-level instance and every
 // instance it contains (sub-models, ports, array elements, replaceable
-// members), binds references, and runs the lifecycle operations on each in
+// members), gives each contained instance its holder's component list,
+// binds references, and runs the lifecycle operations on each in
 // a fixed order. Each instance gets its own range of rows and of pattern
 // entries in the driver's arrays.
 #pragma once
