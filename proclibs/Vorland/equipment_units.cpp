@@ -326,7 +326,7 @@ int ReadCurve(const Args& a, const CurveArgs& k, const InputLayout& l, CurveSet&
   if (k.surge >= 0) {
     copy(k.surge, s.surge);
     copy(k.swall, s.swall);
-    if (!tabular && (static_cast<int>(s.surge.size()) < s.curves || static_cast<int>(s.swall.size()) < s.curves))
+    if (qxequip::iequals(s.format, "Polynomials") && (static_cast<int>(s.surge.size()) < s.curves || static_cast<int>(s.swall.size()) < s.curves))
       return Fail(kFailInput, "performance curve: the surge and stonewall flows do not cover every curve");
   } else {
     s.withSurge = false;
@@ -433,29 +433,32 @@ EQUIP_ROUTINE(speffp) {
   const Args& a = c.a;
   const double es = a.In(0), pr = a.In(1), k = a.In(2);
   if (!(es > 0.0 && es <= 1.0)) return Fail(kFailInput, "polytropic efficiency: the isentropic efficiency must lie in (0, 1]");
-  if (!(pr >= 1.0) || !std::isfinite(pr))
+  // Within 1e-6 of 1 in ln PR both efficiencies coincide to first order:
+  // eta_p = eta_s + m (1 - eta_s) ln(PR) / 2.
+  constexpr double kNearOne = 1e-6;
+  if (!(pr > 0.0) || !std::isfinite(pr) || std::log(pr) < -kNearOne)
     return Fail(kFailInput, "polytropic efficiency: the pressure ratio of a compression must be at least 1");
   if (!(k > 1.0) || !std::isfinite(k)) return Fail(kFailInput, "polytropic efficiency: the heat-capacity ratio must exceed 1");
   const double m = (k - 1.0) / k, dm = 1.0 / (k * k);
   const double lp = std::log(pr);
-  if (lp < 1e-7) {
-    // At a vanishing pressure ratio both efficiencies coincide.
-    a.Out(0) = es;
+  if (std::fabs(lp) < kNearOne) {
+    a.Out(0) = es + 0.5 * m * (1.0 - es) * lp;
     if (c.derivs()) {
-      c.D(0, 0) = 1.0;
-      c.D(0, 1) = es * (1.0 - es) * m / 2.0;  // first-order term of the expansion in ln PR
-      c.D(0, 2) = 0.0;
+      c.D(0, 0) = 1.0 - 0.5 * m * lp;
+      c.D(0, 1) = 0.5 * m * (1.0 - es) / pr;
+      c.D(0, 2) = 0.5 * dm * (1.0 - es) * lp;
     }
     return 0;
   }
-  const double pm = std::pow(pr, m);
-  const double u = 1.0 + (pm - 1.0) / es;
-  const double lu = std::log(u);
+  const double pm1 = std::expm1(m * lp);  // PR^m - 1 without cancellation
+  const double pm = 1.0 + pm1;
+  const double u = 1.0 + pm1 / es;
+  const double lu = std::log1p(pm1 / es);
   const double ep = m * lp / lu;
   a.Out(0) = ep;
   if (c.derivs()) {
     // d lu = (d pm / es - (pm - 1) d es / es^2) / u
-    const double dluDes = -(pm - 1.0) / (es * es) / u;
+    const double dluDes = -pm1 / (es * es) / u;
     const double dluDpr = m * pm / pr / es / u;
     const double dluDm = pm * lp / es / u;
     c.D(0, 0) = -ep / lu * dluDes;
@@ -508,11 +511,17 @@ QXPROC_ROUTINE(psimpint) {
 // specific volume, alpha, beta, area (m2), Diener constant, flow
 // coefficient, selector (1 critical state, 0 state at the end pressure),
 // integration points; flux, throat pressure, area ratio.
+// The selector is a real flag: it reads as 1 from 0.5 up (a flag bound to a
+// variable moves slightly while the Jacobian is formed).
 QXPROC_ROUTINE(pdienerint) {
   (void)d;
   (void)type;
+  const double selector = a.In(9);
+  if (!(selector >= -0.5 && selector <= 1.5))
+    return Fail(kFailInput, "Diener integration: the selector must be 1 (critical state) or 0 (state at the end pressure)");
   const qxequip::DienerResult r = qxequip::dienerIntegration(a.In(0), a.In(1), a.In(2), a.In(3), a.In(4), a.In(5),
-                                                             a.In(6), a.In(7), a.In(8), a.In(9), a.In(10));
+                                                             a.In(6), a.In(7), a.In(8), selector >= 0.5 ? 1.0 : 0.0,
+                                                             a.In(10));
   if (int s = CoreFail(r)) return s;
   a.Out(0) = r.flux;
   a.Out(1) = r.pThroat;
