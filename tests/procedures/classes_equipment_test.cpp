@@ -272,6 +272,46 @@ TEST(EquipmentPipes, UnknownCorrelationsAreNamed) {
   EXPECT_DOUBLE_EQ(a.Out(1), b.Out(1));
 }
 
+// One pipe point through every routine that takes it: each reads its
+// arguments from its own places, so the answers must agree.
+TEST(EquipmentPipes, ArgumentRolesAgreeAcrossRoutines) {
+  const double diam = 0.08, dx = 12.0, eff = 0.9, angle = 0.1, rr = 2e-4, vel = 4.0, p = 15.0, lam = 0.25;
+  const double rhoL = 750.0, rhoV = 14.0, sigma = 0.018, muL = 0.8, muV = 0.011;
+  const char* hold = "Beggs-Brill";
+  const char* fric = "Beggs-Brill";
+  Equip sec("QXProc_PPIPINT", {S(diam), S(dx), S(eff), S(angle), S(rr), S(vel), S(p), S(lam), S(rhoL), S(rhoV),
+                               S(sigma), S(muL), S(muV), Txt(hold), Txt(fric)});
+  std::vector<double> base;
+  ASSERT_EQ(sec.Evaluate(base), 0);
+  EXPECT_GT(base[1], 0.0);
+  EXPECT_GT(base[2], 0.0);
+  Equip longer("QXProc_PPIPINT", {S(diam), S(2 * dx), S(eff), S(angle), S(rr), S(vel), S(p), S(lam), S(rhoL),
+                                  S(rhoV), S(sigma), S(muL), S(muV), Txt(hold), Txt(fric)});
+  EXPECT_NEAR(longer.Out(1), 2 * base[1], 1e-12);
+  Equip bed("QXProc_PPIPINT3", {S(diam), S(dx), S(eff), S(angle), S(rr), S(0.4), S(0.003), S(0.8), S(vel), S(p),
+                                S(lam), S(rhoL), S(rhoV), S(sigma), S(muL), S(muV), Txt(hold), Txt(fric)});
+  std::vector<double> viaBed;
+  ASSERT_EQ(bed.Evaluate(viaBed), 0);
+  EXPECT_EQ(viaBed, base);
+  const double xdot = 0.05;
+  Equip mom("QXProc_PPIPMOM", {S(diam), S(dx), S(eff), S(angle), S(rr), S(vel), S(1000.0), S(xdot), S(p), S(lam),
+                               S(rhoL), S(rhoV), S(sigma), S(muL), S(muV), Txt(hold), Txt(fric)});
+  std::vector<double> m;
+  ASSERT_EQ(mom.Evaluate(m), 0);
+  EXPECT_DOUBLE_EQ(m[0], base[0]);
+  EXPECT_NEAR(m[1] * vel * vel, base[1], 1e-12);
+  const std::vector<In> bedArgs = {S(diam), S(dx),  S(eff),  S(angle), S(rr),    S(0.4),  S(0.003),
+                                   S(0.8),  S(vel), S(xdot), S(p),     S(lam),   S(rhoL), S(rhoV),
+                                   S(sigma), S(muL), S(muV), Txt(hold), Txt(fric)};
+  Equip dpc("QXProc_PDPCONST", bedArgs);
+  EXPECT_NEAR(dpc.Out(), m[1], 1e-15);
+  Equip grad("QXProc_PDPDZFR", bedArgs);
+  EXPECT_NEAR(grad.Out() * dx, base[1], 1e-12);
+  Equip hld("QXProc_PHLD", {S(diam), S(angle), S(rr), S(vel), S(xdot), S(p), S(lam), S(rhoL), S(rhoV), S(sigma),
+                            S(muL), S(muV), Txt(hold)});
+  EXPECT_DOUBLE_EQ(hld.Out(), base[0]);
+}
+
 // The flow conversion: velocities, fractions and the homogeneous drop.
 TEST(EquipmentPipes, FlowConversionBalances) {
   Equip b("QXProc_PCONV", kConv);
