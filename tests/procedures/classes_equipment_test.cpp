@@ -368,6 +368,9 @@ TEST(EquipmentPipes, KValueOfOneComponent) {
   EXPECT_GT(e.Out(), 1.5);  // ethanol is the lighter
   Equip out("QXProc_PFKCALC", {S(100.0), S(1.01325), Z({0.5, 0.5}), S(3)});
   EXPECT_NE(out.Failure().find("component 3"), std::string::npos);
+  // Without a component list the composition cannot be read.
+  Equip none("QXProc_PFKCALC", {S(100.0), S(1.01325), Z({0.5, 0.5}), S(1)}, {});
+  EXPECT_NE(none.Failure().find("component list"), std::string::npos);
 }
 
 // ----------------------------------------------------------------- trays
@@ -692,8 +695,13 @@ TEST(EquipmentClasses, RoutineDerivativesMatchDifferences) {
   }
 }
 
-// A pre-call of a curve class reaches the routine and succeeds.
+// A pre-call of the classes that have one reaches the routine and succeeds.
 TEST(EquipmentCurves, PrecallSucceeds) {
+  Equip mom("QXProc_PPIPMOM", kPipeMom);
+  EXPECT_EQ(mom.info->precall(mom.proc, true), 0);
+  EXPECT_GT(mom.Out(1), 0.0);
+  Equip pump("QXProc_PPUMPCURVE", kPump);
+  EXPECT_EQ(pump.info->precall(pump.proc, true), 0);
   Equip b("QXProc_PPCURVE", kCompressor);
   EXPECT_EQ(b.info->precall(b.proc, true), 0);
   const double head = b.Out();
