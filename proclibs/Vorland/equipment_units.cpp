@@ -535,14 +535,8 @@ QXPROC_ROUTINE(pdienerint) {
 QXPROC_ROUTINE(spvisccorr) {
   (void)d;
   (void)type;
-  const double re = a.In(0);
-  if (!(re >= 0.0) || !std::isfinite(re))
-    return Fail(kFailInput, "viscosity correction: the Reynolds number must not be negative");
-  if (re == 0.0) {
-    a.Out(0) = 0.0;
-    return 0;
-  }
-  const double k = 1.0 / (0.9935 + 2.878 / std::pow(re, 0.7) + 342.75 / std::pow(re, 1.5));
-  a.Out(0) = std::min(k, 1.0);
+  const qxequip::ViscosityCorrectionResult r = qxequip::viscosityCorrection(a.In(0));
+  if (r.status != 0) return Fail(kFailInput, r.message);
+  a.Out(0) = r.kv;
   return 0;
 }

@@ -123,19 +123,21 @@ TEST(Relief, DienerStates) {
 }
 
 TEST(Relief, ViscosityCorrectionFactor) {
-  // Kv = 1 / (0.9935 + 2.878 / Re^0.5 + 342.75 / Re^1.5).
+  // Kv = 1 / (0.9935 + 2.878 / Re^0.7 + 342.75 / Re^1.5), the published form.
   const std::pair<double, double> cases[] = {
-      {100.0, 0.6157445891444229}, {1000.0, 0.912950983920491},
-      {1.0e4, 0.9778777168804429}, {1.0e5, 0.9973949303006829}};
+      {100.0, 0.6892628897604938}, {1000.0, 0.9735207484201128}, {2000.0, 0.9887240823256108}};
   for (auto [re, kv] : cases) {
     const auto r = qxequip::viscosityCorrection(re);
     ASSERT_TRUE(r.ok()) << r.message;
-    EXPECT_NEAR(r.kv, kv, 1e-13) << re;
+    EXPECT_NEAR(r.kv, kv, 1e-12) << re;
   }
-  // The formula passes 1 near Re 6e5; the factor never exceeds 1.
+  // The formula passes 1 near Re 1e4; the factor never exceeds 1, and its
+  // limit at Re = 0 is 0.
+  EXPECT_EQ(qxequip::viscosityCorrection(1e5).kv, 1.0);
   EXPECT_EQ(qxequip::viscosityCorrection(1e8).kv, 1.0);
-  EXPECT_EQ(qxequip::viscosityCorrection(0.0).status, qxequip::kBadInput);
+  EXPECT_EQ(qxequip::viscosityCorrection(0.0).kv, 0.0);
   EXPECT_EQ(qxequip::viscosityCorrection(-3.0).status, qxequip::kBadInput);
+  EXPECT_EQ(qxequip::viscosityCorrection(std::nan("")).status, qxequip::kBadInput);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ struct Bound {
       for (double v : a.values) {
         vars.push_back(FakeVar{});
         vars.back().value = v;
+        vars.back().integer = static_cast<int>(v);  // an integer input reads the same value
         p.elems.push_back(&vars.back());
         inputs.push_back(&vars.back());
       }

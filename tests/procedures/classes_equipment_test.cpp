@@ -55,9 +55,11 @@ const std::vector<In> kPump = {Txt("Tabular data"), S(1), S(5), Z({5}), S(3000.0
                                T2(1, 5, {60, 58, 54, 47, 38}), T2(1, 5, {100, 150, 200, 250, 300}),
                                T2(1, 4, {0, 0, 0, 0}), S(180.0), Txt("Hermite")};
 
-// Every class once. Classes whose integer inputs must not be 0 appear
-// here with the table's zero integers and fail with their reason; the tests
-// below bind them with real integers.
+// Every class once, with physically sensible answers: the water K-value at
+// 80 C and 1 atm (its vapour pressure over the pressure), relative
+// volatilities against the second key, curve heads between the table points
+// on either side of the flow. The valve table with option 0 fails with its
+// reason.
 const RegisterCases kEquipmentCases = {
     {"QXProc_PPIPINT", kPipeInt, 0.005, 0.2, false, 1},
     {"QXProc_PPIPINT3", kPipeInt3, 0.005, 0.2, false, 1},
@@ -69,18 +71,18 @@ const RegisterCases kEquipmentCases = {
     {"QXProc_PCONV", kConv, 0.79, 0.80, false, 1},
     {"QXProc_PDPCONST", kBed, 1e-4, 1e-2},
     {"QXProc_PDPDZFR", kBed, 1e-3, 2e-2},
-    {"QXProc_PFKCALC", {S(80.0), S(1.01325), Z({0.5, 0.5}), S(1)}, 0, 0, true},
+    {"QXProc_PFKCALC", {S(80.0), S(1.01325), Z({0.5, 0.5}), S(1)}, 0.46, 0.475},
     {"QXProc_PHLD", kHold, 0.3, 1.0},
     {"QXProc_PHYDRA", kTray, 0.002, 0.02},
     {"QXProc_PHYDRAP", kTrayP, 0.002, 0.02},
-    {"QXProc_PDISTL_FACT", {Z({2.0, 0.5}), S(2)}, 0, 0, true},
+    {"QXProc_PDISTL_FACT", {Z({2.0, 0.5}), S(2)}, 3.999, 4.001},
     {"QXProc_PDISTL_FEED",
      {Z({2.5, 1.0}), Z({0.5, 0.5}), S(100.0), Z({1, 0}), Z({0, 1}), Z({0.95, 0.9})},
      47.49,
      47.51},
     {"QXProc_PDISTL_QUAL", {S(2.5), S(0.95), S(0.05), S(0.05), S(0.95)}, 6.4, 6.5},
-    {"QXProc_PPCURVE", kCompressor, 0, 0, true},
-    {"QXProc_PPUMPCURVE", kPump, 0, 0, true},
+    {"QXProc_PPCURVE", kCompressor, 54.0, 58.0},
+    {"QXProc_PPUMPCURVE", kPump, 54.0, 58.0},
     {"QXProc_PPSPEC", {S(100.0), S(1500.0), S(1000.0), S(2.0)}, 224.999, 225.001},
     {"QXProc_PEFFP", {S(0.8), S(3.0), S(1.4)}, 0.8, 0.86},
     {"QXProc_PUSRVAL", {S(0), Z({}), Z({}), S(50.0), S(0.0), S(1.0), S(0)}, 0, 0, true},

@@ -163,11 +163,15 @@ DienerResult dienerIntegration(double p0, double pSat, double pEnd, double vA, d
 
 ViscosityCorrectionResult viscosityCorrection(double reynolds) {
   ViscosityCorrectionResult r;
-  if (!(reynolds > 0.0) || !std::isfinite(reynolds)) {
-    r.fail(kBadInput, "viscosity correction: the Reynolds number must be positive");
+  if (!(reynolds >= 0.0) || !std::isfinite(reynolds)) {
+    r.fail(kBadInput, "viscosity correction: the Reynolds number must not be negative");
     return r;
   }
-  const double k = 1.0 / (0.9935 + 2.878 / std::sqrt(reynolds) + 342.75 / std::pow(reynolds, 1.5));
+  if (reynolds == 0.0) {  // the limit of the formula: no flow through viscous resistance
+    r.kv = 0.0;
+    return r;
+  }
+  const double k = 1.0 / (0.9935 + 2.878 / std::pow(reynolds, 0.7) + 342.75 / std::pow(reynolds, 1.5));
   r.kv = std::min(k, 1.0);
   return r;
 }

@@ -69,7 +69,8 @@ struct ViscosityCorrectionResult : Status {
 };
 
 // Viscosity correction factor of relief valves in liquid service:
-// Kv = 1 / (0.9935 + 2.878 / Re^0.5 + 342.75 / Re^1.5), at most 1.
+// Kv = 1 / (0.9935 + 2.878 / Re^0.7 + 342.75 / Re^1.5), at most 1, and 0 at
+// Re = 0 (the formula's limit).
 ViscosityCorrectionResult viscosityCorrection(double reynolds);
 
 }  // namespace qxequip
