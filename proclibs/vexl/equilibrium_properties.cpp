@@ -48,7 +48,7 @@ int PhaseVector(const Args& a, int inputArrays, F&& fn, double* d, int type) {
   return VectorOut(a, 0, fn(comps->set, a.In(0), a.In(1), x, Derivs(type)), d, Derivs(type));
 }
 
-int NoWater(const char* what) { return Fail(kFailInput, std::string(what) + " needs water in the component list"); }
+int NoWater(const char* what) { return Fail(kFailInput, std::string(what) + ": water is not in the component list"); }
 
 // Pure-component constants by name, in the library's base units.
 bool ComponentParameter(const std::string& name, const qxprop::ComponentData& c, double& v) {

@@ -77,13 +77,13 @@ inline int ScalarOut(const Args& a, int k, const qxprop::ScalarResult& r, double
 }
 
 inline int Polymer(const char* what) {
-  return Fail(kFailData, std::string(what) + " needs polymer data that the ideal property model does not have");
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no polymer data");
 }
 inline int Electrolyte(const char* what) {
-  return Fail(kFailData, std::string(what) + " needs electrolyte chemistry that the ideal property model does not have");
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no electrolyte chemistry");
 }
 inline int SolidPhase(const char* what) {
-  return Fail(kFailData, std::string(what) + " needs solid-phase data that the ideal property model does not have");
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no solid-phase data");
 }
 
 }  // namespace qxequil
