@@ -119,6 +119,22 @@ const RegisterCases kEquilibriumCases = {
     {"QXProc_PFLASH3TVKC", {S(100.0), S(0.0), Z({1.0, 0.0}), Txt("FULL"), Txt("Density"), Z({0.0})}, 1.0, 1.03},
 };
 
+#ifdef QX_PROC_MULTIDIM_OUTPUTS
+// The classes whose output has several dimensions (each dimension over the
+// component list): binary diffusivities of nitrogen in nitrogen and oxygen,
+// cm2/s; ideal-gas heat-capacity coefficients of four components (water's
+// first, J/mol/K); binary parameters the ideal model does not have.
+const std::vector<std::string> kAir = {"NITROGEN", "OXYGEN"};
+const std::vector<std::string> kFour = {"WATER", "ETHANOL", "METHANOL", "ACETONE"};
+const RegisterCases kEquilibriumTableCases = {
+    {"QXProc_PDIFFUS_BIN_VAP", {S(25.0), S(1.01325), Z({0.79, 0.21})}, 0.15, 0.25, false, 1, kAir},
+    {"QXProc_PDIFFUS_BIN_LIQ", liq25, 1e-6, 1e-4},
+    {"QXProc_PPARAMT", {Txt("CPIG"), S(1.0)}, 32.2, 32.3, false, 0, kFour},
+    {"QXProc_PPARAMBIN", {Txt("NRTL"), S(1.0)}, 0, 0, true},
+    {"QXProc_PPARAMBINT", {Txt("NRTL"), S(1.0)}, 0, 0, true},
+};
+#endif
+
 }  // namespace
 
 #endif
