@@ -183,7 +183,7 @@ TEST(EquilibriumFlash, FreeWaterBalances) {
   int r = 0;
   Call("QXProc_PFLASH3", {"BENZENE", "TOLUENE"}, {S(40.0), S(2.0), Z({0.5, 0.5}), Txt("DECANT")}, &r);
   EXPECT_EQ(r, zvt::kProcRoutineFailed);
-  // A key component must be one of the list.
+  // Blank key-component names are passed over.
   Call("QXProc_PFLASH3KC", comps, {S(40.0), S(2.0), Z(z), Txt("FULL"), Txt("Key components"), Z({0.0})}, &r);
   EXPECT_EQ(r, 0);
 }
@@ -204,6 +204,10 @@ TEST(EquilibriumFlash, AnswersAcrossTheRange) {
         const auto o3 = Call("QXProc_PFLASH3", comps, {S(t), S(p), Z(z), Txt("DECANT")}, &r);
         ASSERT_EQ(r, 0);
         for (double v : o3) EXPECT_TRUE(std::isfinite(v));
+        const auto kc = Call("QXProc_PFLASH3KC", comps, {S(t), S(p), Z(z), Txt("FULL"), Txt("Density"), Z({0.0})}, &r);
+        ASSERT_EQ(r, 0);
+        for (double v : kc) EXPECT_TRUE(std::isfinite(v));
+        EXPECT_EQ(kc[3 * 3 + 1], 0.0);  // one liquid: no second-liquid fraction
       }
 }
 
@@ -238,6 +242,54 @@ TEST(EquilibriumFlash, RefusesBadInput) {
   int r = 0;
   Call("QXProc_PFLASHPV", kBT, {S(1.0), S(1.5), Z({0.5, 0.5})}, &r);  // vapour fraction above one
   EXPECT_EQ(r, zvt::kProcRoutineFailed);
+}
+
+// y = K x residuals: zero at equilibrium, and the key components of a
+// key-component flash must be in the list.
+TEST(EquilibriumFlash, EquilibriumResidualsAndKeyComponents) {
+  // Benzene-toluene at its 50/50 bubble point: the incipient vapour is in equilibrium.
+  const auto b = Call("QXProc_PFLASHPV", kBT, {S(1.01325), S(0.0), Z({0.5, 0.5})});
+  ASSERT_EQ(b.size(), 7u);  // T, y[2], x[2], HV, HL
+  auto resid = [&](std::vector<double> eff, double lock) {
+    return Call("QXProc_PYKXP", kBT,
+                {Z({b[1], b[2]}), Z({b[3], b[4]}), Z(eff), S(lock), S(b[0]), S(1.01325), S(0.0), Z({}), S(0.0),
+                 Txt("Vapor-Liquid")});
+  };
+  const auto r = resid({1.0, 1.0}, 0.0);
+  ASSERT_EQ(r.size(), 2u);
+  EXPECT_NEAR(r[0], 0.0, 1e-8);
+  EXPECT_NEAR(r[1], 0.0, 1e-8);
+  const auto half = resid({0.5, 1.0}, 0.0);  // half efficiency: y - 0.5 K x = y / 2
+  ASSERT_EQ(half.size(), 2u);
+  EXPECT_NEAR(half[0], 0.5 * b[1], 1e-8);
+  int rc = 0;
+  const std::vector<std::string> comps = {"WATER", "N-HEXANE"};
+  Call("QXProc_PFLASH3KC", comps, {S(40.0), S(2.0), Z({0.5, 0.5}), Txt("FULL"), Txt("Key components"), Z({0.0})}, &rc);
+  EXPECT_EQ(rc, 0);
+  // A key component named outside the list is refused (its text in the bound element).
+  FakeHost host;
+  FakeList list{comps};
+  FakeVar t, p, z[2], key, out[11];
+  t.value = 40.0;
+  p.value = 2.0;
+  z[0].value = z[1].value = 0.5;
+  key.text = "BENZENE";
+  key.solver = false;
+  std::vector<FakeVar*> y = {&out[0], &out[1]}, x1 = {&out[2], &out[3]}, x2 = {&out[4], &out[5]};
+  auto* kc = Register<QXProc_PFLASH3KC>(host,
+                                        {V(t), V(p), A({2}, {&z[0], &z[1]}), T("FULL"), T("Key components"),
+                                         A({1}, {&key}), A({2}, y), A({2}, x1), A({2}, x2), V(out[6]), V(out[7]),
+                                         V(out[8]), V(out[9]), V(out[10])},
+                                        CL(list), &rc);
+  ASSERT_NE(kc, nullptr);
+  double res[11];
+  int index = 0;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(kc->Residuals(res, index), zvt::kProcRoutineFailed);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("BENZENE"), std::string::npos);
+  key.text = "n-hexane";
+  index = 0;
+  EXPECT_EQ(kc->Residuals(res, index), 0);
 }
 
 }  // namespace
