@@ -1,0 +1,89 @@
+// What the equilibrium, transport and flash routines of this library share:
+// reading integers, texts and array sizes from the argument buffer, checking
+// the length of an array against the component list, and copying a
+// per-component result with its derivatives into the routine's outputs.
+#pragma once
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "qxproc/routine_support.h"
+
+namespace qxequil {
+using namespace qxproc_lib;
+
+// The integer held in the first four bytes of argument k's unit.
+inline int IntegerIn(const Args& a, int k) {
+  int v = 0;
+  std::memcpy(&v, &a.buf[a.inOff[k] - QXPROC_BASE_INDEX], sizeof v);
+  return v;
+}
+
+// Element e of the text array of argument k (one 40-character slot each),
+// without its trailing blanks.
+inline std::string TextAt(const Args& a, int k, int e) {
+  const char* s = reinterpret_cast<const char*>(&a.buf[a.inOff[k] - QXPROC_BASE_INDEX]) +
+                  static_cast<std::size_t>(e) * QXPROC_STRING_SLOT;
+  std::size_t n = QXPROC_STRING_SLOT;
+  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+  std::size_t b = 0;
+  while (b < n && s[b] == ' ') ++b;
+  return std::string(s + b, n - b);
+}
+
+inline std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The component list of the calling procedure, for routines that read no
+// composition of it.
+inline int List(const Components*& comps) {
+  const Components& c = Current();
+  if (!c.ok) return Fail(kFailInput, c.why.empty() ? "the procedure has no component list" : c.why);
+  comps = &c;
+  return 0;
+}
+
+// An array of `what` must have one element per component.
+inline int PerComponent(const Components& c, int size, const char* what) {
+  if (static_cast<std::size_t>(size) == c.set.size()) return 0;
+  return Fail(kFailInput, std::string(what) + " has " + std::to_string(size) + " elements but the component list " +
+                              std::to_string(c.set.size()));
+}
+
+// Values of a per-component result into output k; with derivatives, the
+// result's rows (columns in the routine's order of input values) into d.
+inline int VectorOut(const Args& a, int k, const qxprop::VectorResult& r, double* d, bool derivs) {
+  if (!r.status.ok()) return Fail(kFailProperty, r.status.message);
+  double* out = &a.Out(k);
+  std::copy(r.values.begin(), r.values.end(), out);
+  if (derivs) std::copy(r.jacobian.begin(), r.jacobian.end(), d);
+  return 0;
+}
+
+// A scalar result with its derivatives over T, P and the composition.
+inline int ScalarOut(const Args& a, int k, const qxprop::ScalarResult& r, double* d, bool derivs) {
+  if (!r.status.ok()) return Fail(kFailProperty, r.status.message);
+  a.Out(k) = r.value;
+  if (derivs) {
+    d[0] = r.dT;
+    d[1] = r.dP;
+    std::copy(r.dx.begin(), r.dx.end(), d + 2);
+  }
+  return 0;
+}
+
+inline int Polymer(const char* what) {
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no polymer data");
+}
+inline int Electrolyte(const char* what) {
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no electrolyte chemistry");
+}
+inline int SolidPhase(const char* what) {
+  return Fail(kFailData, std::string(what) + ": the ideal property model has no solid-phase data");
+}
+
+}  // namespace qxequil
