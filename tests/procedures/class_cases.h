@@ -68,9 +68,11 @@ struct Bound {
       plan.push_back(p);
     }
     for (int k = info->nIn; k < info->nIn + info->nOut; ++k) {
+      // An array output has every dimension over the component list.
       Plan p{info->nDims[k] ? 1 : 0, {}, {}, nullptr};
-      const int count = info->nDims[k] ? nc : 1;
-      if (p.kind == 1) p.dims = {nc};
+      int count = 1;
+      for (int dim = 0; dim < info->nDims[k]; ++dim) count *= nc;
+      if (p.kind == 1) p.dims.assign(info->nDims[k], nc);
       for (int e = 0; e < count; ++e) {
         vars.push_back(FakeVar{});
         p.elems.push_back(&vars.back());

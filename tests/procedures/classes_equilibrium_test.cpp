@@ -119,7 +119,6 @@ const RegisterCases kEquilibriumCases = {
     {"QXProc_PFLASH3TVKC", {S(100.0), S(0.0), Z({1.0, 0.0}), Txt("FULL"), Txt("Density"), Z({0.0})}, 1.0, 1.03},
 };
 
-#ifdef QX_PROC_MULTIDIM_OUTPUTS
 // The classes whose output has several dimensions (each dimension over the
 // component list): binary diffusivities of nitrogen in nitrogen and oxygen,
 // cm2/s; ideal-gas heat-capacity coefficients of four components (water's
@@ -133,7 +132,6 @@ const RegisterCases kEquilibriumTableCases = {
     {"QXProc_PPARAMBIN", {Txt("NRTL"), S(1.0)}, 0, 0, true},
     {"QXProc_PPARAMBINT", {Txt("NRTL"), S(1.0)}, 0, 0, true},
 };
-#endif
 
 }  // namespace
 
