@@ -127,15 +127,20 @@ HALVANE_ROUTINE(spcopyz) {
   return s.ok() ? 0 : Report(s);
 }
 
-// Gaussian noise of unit standard deviation. Input 1 is the seed, a whole
-// number; sample k of a seed is the same in every run, and the procedure
-// object counts its samples (the word it hands every call), so that each
-// call that is made draws the next one.
+namespace {
+// A seed is taken as the nearest whole number.
+double WholeSeed(double seed) { return std::isfinite(seed) ? std::nearbyint(seed) : seed; }
+}  // namespace
+
+// Gaussian noise of unit standard deviation. Input 1 is the seed; sample k
+// of a seed is the same in every run, and the procedure object counts its
+// samples (the word it hands every call), so that each call that is made
+// draws the next one.
 HALVANE_ROUTINE(spgauss) {
-  const double seed = c.a.In(0);
+  const double seed = WholeSeed(c.a.In(0));
   constexpr double kLimit = 9007199254740992.0;  // 2^53
-  if (!std::isfinite(seed) || std::fabs(seed) >= kLimit || seed != std::trunc(seed))
-    return Fail(kFailInput, "Gaussian noise: the seed must be a whole number below 2^53 in magnitude");
+  if (!std::isfinite(seed) || std::fabs(seed) >= kLimit)
+    return Fail(kFailInput, "Gaussian noise: the seed must be a number below 2^53 in magnitude");
   const auto k = static_cast<std::uint32_t>(*c.iword);
   const std::uint64_t s = static_cast<std::uint64_t>(static_cast<std::int64_t>(seed));
   qxutil::NoiseState state = qxutil::seedNoise(s ^ (0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(k) + 1)));
@@ -148,7 +153,7 @@ HALVANE_ROUTINE(spgauss) {
 // low and high value, seed; the output slot holds the present value, which
 // "Off" keeps.
 HALVANE_ROUTINE(spprbs) {
-  return Put(c, qxutil::binarySequence(c.a.Text(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4), c.a.In(5),
+  return Put(c, qxutil::binarySequence(c.a.Text(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4), WholeSeed(c.a.In(5)),
                                        c.a.Out(0)));
 }
 

@@ -68,8 +68,10 @@ struct Bound {
     }
     for (int k = info->nIn; k < info->nIn + info->nOut; ++k) {
       Plan p{info->nDims[k] ? 1 : 0, {}, {}, nullptr};
-      const int count = info->nDims[k] ? nc : 1;
-      if (p.kind == 1) p.dims = {nc};
+      // An array output runs over the components in each of its dimensions.
+      if (p.kind == 1) p.dims.assign(info->nDims[k], nc);
+      int count = 1;
+      for (int d : p.dims) count *= d;
       for (int e = 0; e < count; ++e) {
         vars.push_back(FakeVar{});
         p.elems.push_back(&vars.back());
