@@ -98,7 +98,7 @@ TEST_F(UserLibrarySetting, WithoutAUsableLibraryTheRoutineSaysWhatIsMissing) {
       {"QXProc_PRKUSR", "libQxTestUserKinetics.so", "must hold an absolute path"},
       {"QXProc_PRKUSR", "/tmp", "is not an existing regular file"},
       {"QXProc_PRKUSR", "/nonexistent/libnothing.so", "is not an existing regular file"},
-      {"QXProc_PRKUSR", "/etc/hostname", "cannot be loaded"},
+      {"QXProc_PRKUSR", QX_BINARY_DIR "/CMakeCache.txt", "cannot be loaded"},  // not a shared library
       // A library that lacks the routine's entry.
       {"QXProc_PRPUSR", QX_TEST_USER_KINETICS, "has no entry point QXUSER_sprpusr"},
   };
@@ -135,6 +135,23 @@ TEST_F(UserLibrarySetting, TheUserRoutineReceivesTheArgumentsAndReturnsTheRates)
   const std::string said = Said(bad, r);
   EXPECT_EQ(r, zvt::kProcRoutineFailed);
   EXPECT_NE(said.find("status 5"), std::string::npos) << said;
+}
+
+TEST_F(UserLibrarySetting, ThePlugFlowHeatFluxComesFromItsOwnSetting) {
+  std::vector<In> args = Shaped("QXProc_PRPQFLUX_USER");
+  args[13] = S(80.0);       // process temperature at the point
+  args[29] = S(20.0);       // coolant temperature at the point
+  args[35] = Z({2.0});      // REALQ
+  setenv("QX_USER_KINETICS_LIBRARY", QX_TEST_USER_KINETICS, 1);  // not this routine's setting
+  Bound unset("QXProc_PRPQFLUX_USER", kWE, args);
+  int r = 0;
+  EXPECT_NE(Said(unset, r).find("QX_USER_PLUGFLOW_LIBRARY"), std::string::npos);
+  EXPECT_EQ(r, zvt::kProcRoutineFailed);
+  setenv("QX_USER_PLUGFLOW_LIBRARY", QX_TEST_USER_KINETICS, 1);
+  Bound b("QXProc_PRPQFLUX_USER", kWE, args);
+  std::vector<double> out;
+  ASSERT_EQ(b.Evaluate(out), 0);
+  EXPECT_EQ(out, std::vector<double>{2.0 * (20.0 - 80.0)});
 }
 
 // ln K of a gas reaction from the components' Gibbs energies, as the

@@ -1,6 +1,6 @@
 // A user kinetics library for the tests: the stirred-tank form's rates
 // r(c) = k * V * Z(c) * sum over reactions of COEF(c, r), with k the first
-// block real value; a reaction identifier other than "R1" is a failure with
+// block real value (and a plug-flow heat flux below); a reaction identifier other than "R1" is a failure with
 // status 5, and a missing k one with status 7.
 #include <cstring>
 
@@ -33,5 +33,19 @@ extern "C" __attribute__((visibility("default"))) void QXUSER_sprkusr(
     for (int r = 0; r < nr; ++r) sum += coef[c + r * nc];
     rate[c] = k * volume * z[c] * sum;
   }
+  *ifail = 0;
+}
+
+// The plug-flow heat flux: q = REALQ(1) * (coolant temperature at the point
+// minus process temperature at the point).
+extern "C" __attribute__((visibility("default"))) void QXUSER_sprpqflux_user(
+    double* buf, const int* inDims, double*, const int*, const int* inOff, const int* outOff, int* ifail, int*,
+    double*, int*, double*, const int*, const int*, const int*) {
+  if (inDims[4] < 1) {
+    *ifail = 7;
+    return;
+  }
+  auto at = [&](int k) { return &buf[inOff[k] - QXPROC_BASE_INDEX]; };
+  buf[outOff[0] - QXPROC_BASE_INDEX] = at(35)[0] * (*at(29) - *at(13));
   *ifail = 0;
 }
