@@ -186,6 +186,56 @@ TEST(LimitsAndRamps, Corners) {
   }
 }
 
+// Every routine that returns derivatives, away from its corners: the
+// Jacobian (the routine's derivatives with their sign turned) against
+// central differences of the routine's own outputs, output by output.
+TEST(UtilityDerivatives, MatchDifferences) {
+  struct Case {
+    const char* cls;
+    std::vector<In> args;
+  };
+  const Case cases[] = {
+      {"QXProc_PDIVIDE", {S(6.0), S(3.0)}},
+      {"QXProc_PSQRT", {S(9.0)}},
+      {"QXProc_PMULT2D", {In{In::Array, {1.0, 2.0, 3.0, 4.0}, {2, 2}, nullptr}, Z({1.0, 2.0})}},
+      {"QXProc_PLIMIT", {S(1.5), S(0.0), S(3.0)}},
+      {"QXProc_PLIMIT_ABS", {S(-2.0), S(1.0), S(3.0)}},
+      {"QXProc_PMINRAMP", {S(2.0), S(1.5), S(1.0)}},
+      {"QXProc_PMINRAMPA", {S(100.0), S(-0.02), S(-0.005), S(10.0)}},
+      {"QXProc_PQSPEC", {S(100.0), S(197.0), S(0.0), S(200.0), S(5.0)}},
+      {"QXProc_PRAMP", {S(5.0), S(0.0), S(10.0), S(0.0), S(100.0)}},
+      {"QXProc_PVTVOL", {S(4.0), S(2.0), Txt("Elliptical")}},
+      {"QXProc_PCHAIRX", {S(1.0), S(1.0), S(100.0), S(0.5), S(10.0), S(0.1), S(0.1), S(0.0)}},
+      {"QXProc_PCHAIRX", {S(1.0), S(9.5), S(100.0), S(0.5), S(10.0), S(0.1), S(0.1), S(0.0)}},
+      {"QXProc_PL12CHAIRX", {S(2.0), S(0.5), S(9.0), S(100.0), S(10.0), S(0.1), S(0.1)}},
+      {"QXProc_PLMTD", {S(100.0), S(20.0), S(60.0), S(40.0), Txt("Cocurrent")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cls);
+    Bound b(c.cls, kWE, c.args);
+    ASSERT_NE(b.proc, nullptr);
+    const std::size_t rowLen = b.inputs.size() + 1;
+    std::vector<double> jac(b.outputs.size() * rowLen);
+    int index = 0;
+    ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
+    for (std::size_t k = 0; k < b.inputs.size(); ++k) {
+      FakeVar& v = *b.inputs[k];
+      const double x = v.value;
+      const double h = 1e-6 * std::max(1.0, std::fabs(x));
+      std::vector<double> up, down;
+      v.value = x + h;
+      ASSERT_EQ(b.Evaluate(up), 0);
+      v.value = x - h;
+      ASSERT_EQ(b.Evaluate(down), 0);
+      v.value = x;
+      for (std::size_t o = 0; o < b.outputs.size(); ++o) {
+        const double fd = -(up[o] - down[o]) / (2 * h);
+        EXPECT_NEAR(jac[o * rowLen + k + 1], fd, 1e-6 * std::max(1.0, std::fabs(fd))) << "output " << o << " input " << k;
+      }
+    }
+  }
+}
+
 TEST(Division, ByZeroFailsWithAReason) {
   Bound b("QXProc_PDIVIDE", kWE, {S(1.0), S(0.0)});
   ASSERT_NE(b.proc, nullptr);
