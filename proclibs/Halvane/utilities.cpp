@@ -1,5 +1,5 @@
 // The "Halvane" procedure library: division and integer part, limits, ramps,
-// the duty specification and the dead band, the solution mode, copies and
+// the limiting of a specified duty and the dead band, the solution mode, copies and
 // test signals, vessel geometry, vessel outlet availability and overflow, the
 // log-mean temperature difference and the power term of rate expressions.
 //

@@ -33,7 +33,7 @@ const RegisterCases kUtilityCases = {
     // Limits.
     {"QXProc_PLIMIT", {S(5.0), S(0.0), S(3.0)}, NEAR(3.0, 0.0)},
     {"QXProc_PLIMIT_ABS", {S(-5.0), S(1.0), S(3.0)}, NEAR(-3.0, 0.0)},
-    // Ramps, the duty specification, the dead band.
+    // Ramps, the limiting of a specified duty, the dead band.
     {"QXProc_PMINRAMP", {S(2.0), S(1.5), S(1.0)}, NEAR(1.0, 1e-15)},
     {"QXProc_PMINRAMPA", {S(100.0), S(5.0), S(-0.005), S(10.0)}, NEAR(100.0, 1e-12)},
     {"QXProc_PQSPEC", {S(100.0), S(50.0), S(0.0), S(200.0), S(5.0)}, NEAR(100.0, 1e-12)},
