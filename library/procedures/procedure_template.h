@@ -580,7 +580,7 @@ class QX_ProcedureTemplate : public Base {
   void Constant(T value) {
     SetArg(false);
     if (m_bindError) return;
-    if (m_arg >= nIn || Proc::Dimensions(m_arg) != 0) {
+    if (m_arg < 0 || m_arg >= nIn || Proc::Dimensions(m_arg) != 0) {
       Fail(zvt::kProcBadLayout, "a constant bound to an output or an array argument");
       return;
     }
