@@ -45,6 +45,15 @@ int Rigour(const std::string& text, qxprop::ThreePhaseMode& mode) {
   return Fail(kFailInput, "the rigour option \"" + text + "\" is neither \"DECANT\" nor \"FULL\"");
 }
 
+// The ideal model's phase enthalpies do not depend on pressure, so a single
+// phase (or liquids alone) at a given temperature and enthalpy fixes no
+// pressure: such a flash has no answer.
+int PressureFixed(const qxprop::FlashResult& f) {
+  if (f.vf > 0.0 && f.vf < 1.0) return 0;
+  return Fail(kFailInput, "at this temperature and enthalpy the mixture is a single phase or liquids alone, "
+                          "whose enthalpy fixes no pressure");
+}
+
 void Copy(const std::vector<double>& from, double* to) {
   for (std::size_t i = 0; i < from.size(); ++i) to[i] = from[i];
 }
@@ -56,6 +65,7 @@ int Flash3TH(const Args& a, qxprop::ThreePhaseMode mode) {
   if (int s = Composition(a, 2, a.inDims[0], comps, z)) return s;
   const qxprop::FlashResult f = qxprop::flash3(comps->set, qxprop::FlashSpec::TH, a.In(0), a.In(1), z, mode);
   if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
+  if (int s = PressureFixed(f)) return s;
   a.Out(0) = f.p;
   a.Out(1) = f.vf;
   Copy(f.y, &a.Out(2));
@@ -91,6 +101,7 @@ QXPROC_ROUTINE(gpi2th) {
   if (int s = Composition(a, 2, a.inDims[0], comps, z)) return s;
   const qxprop::FlashResult f = qxprop::flash2(comps->set, qxprop::FlashSpec::TH, a.In(0), a.In(1), z);
   if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
+  if (int s = PressureFixed(f)) return s;
   a.Out(0) = f.p;
   a.Out(1) = f.vf;
   Copy(f.y, &a.Out(2));
