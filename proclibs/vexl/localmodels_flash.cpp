@@ -51,7 +51,7 @@ int Rigour(const std::string& text, qxprop::ThreePhaseMode& mode) {
 int PressureFixed(const qxprop::FlashResult& f) {
   if (f.vf > 0.0 && f.vf < 1.0) return 0;
   return Fail(kFailInput, "at this temperature and enthalpy the mixture is a single phase or liquids alone, "
-                          "whose enthalpy fixes no pressure");
+                          "whose enthalpy does not determine the pressure");
 }
 
 void Copy(const std::vector<double>& from, double* to) {
