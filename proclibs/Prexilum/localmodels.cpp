@@ -15,9 +15,10 @@
 // Identifiers. A parameter routine answers the identifier of its data set in
 // its first output. The identifier it is handed there (the output's current
 // value) names its set when it names a set of the same routine; otherwise the
-// set that this caller was given before is taken, or a new set is made and
-// fitted at once. Identifiers start at 1001 so that the usual starting values
-// of an output variable (0, 1) never name another caller's set.
+// set that this caller was given before is taken (the caller's procedure
+// object keeps the identifier in its integer work word), or a new set is made
+// and fitted at once. Identifiers start at 1001 so that the usual starting
+// values of an output variable (0, 1) never name another caller's set.
 //
 // When a set is refitted. Only a pre-call or a post-call refits an existing
 // set: an evaluation call (residual, and the perturbed calls of a
@@ -34,6 +35,28 @@
 #include <vector>
 
 #include "qxproc/routine_support.h"
+
+// The 14-argument shape with the sizes of the output arrays, so that no
+// routine writes past an output the caller sized otherwise.
+#define LOCALM_ROUTINE(NAME)                                                                                   \
+  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                  \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims,                 \
+                                   const int* inOff, const int* outOff, int* ifail, int*, double*, int*,       \
+                                   double* d, const int*, const int*, const int* type) {                       \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0                               \
+                                                                             : NAME##_body(a, outDims, d, *type); \
+  }                                                                                                            \
+  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
+
+// Whether the output arrays hold n elements each.
+static int OutputsSized(const int* outDims, int arrays, int n) {
+  for (int k = 0; k < arrays; ++k)
+    if (outDims[k] != n)
+      return qxproc_lib::Fail(qxproc_lib::kFailInput, "an output array has " + std::to_string(outDims[k]) +
+                                                          " elements where " + std::to_string(n) + " are due");
+  return 0;
+}
 
 namespace {
 using namespace qxproc_lib;
@@ -69,7 +92,6 @@ struct WaterFit {
 
 struct DataSet {
   int family = 0;              // the parameter routine that made it
-  const void* owner = nullptr; // the caller's argument buffer
   std::vector<std::string> names;
   std::vector<double> mw;
   PhaseFit liq[2];
@@ -81,8 +103,8 @@ struct DataSet {
 
 std::mutex g_lock;
 std::map<long long, DataSet> g_sets;
-std::map<const void*, long long> g_owners;
 long long g_next = 1001;
+constexpr long long kLastId = 2000000000;  // identifiers fit the caller's work word
 
 double Kelvin(double tC) { return qxprop::toKelvin(tC); }
 
@@ -232,7 +254,6 @@ int Fit(const Args& a, const FitPlan& plan, DataSet& ds) {
     return Fail(kFailInput, "the temperature and pressure of a fit must be finite");
   DataSet g;
   g.family = ds.family;
-  g.owner = ds.owner;
   const bool needsList = plan.x1 >= 0 || plan.y >= 0;
   const Components* comps = nullptr;
   qxprop::Fractions x1, x2, y;
@@ -275,42 +296,35 @@ bool AsId(double v, long long& id) {
   return true;
 }
 
-// One call of a parameter routine.
-int Parameter(const Args& a, const void* owner, int type, const FitPlan& plan) {
+// One call of a parameter routine; `word` is the caller's work word.
+int Parameter(const Args& a, int* word, int type, const FitPlan& plan) {
   std::lock_guard<std::mutex> guard(g_lock);
   long long id = 0;
   DataSet* ds = nullptr;
-  if (AsId(a.Out(0), id)) {
-    auto it = g_sets.find(id);
-    if (it != g_sets.end() && it->second.family == plan.family) ds = &it->second;
-  }
-  if (!ds) {
-    auto o = g_owners.find(owner);
-    if (o != g_owners.end()) {
-      auto it = g_sets.find(o->second);
-      if (it != g_sets.end() && it->second.family == plan.family) {
-        id = o->second;
-        ds = &it->second;
-      }
-    }
-  }
+  auto own = [&](long long k) {
+    auto it = g_sets.find(k);
+    if (it == g_sets.end() || it->second.family != plan.family) return false;
+    id = k;
+    ds = &it->second;
+    return true;
+  };
+  long long handed = 0;
+  if (!(AsId(a.Out(0), handed) && own(handed)) && *word != 0) own(*word);
   const bool refit = type == QXPROC_CALL_PRECALL || type == QXPROC_CALL_POSTCALL;
   if (!ds) {
+    if (g_next > kLastId) return Fail(kFailData, "no data-set identifier is left");
     DataSet fresh;
     fresh.family = plan.family;
-    fresh.owner = owner;
     if (int s = Fit(a, plan, fresh)) return s;
     id = g_next++;
     ds = &g_sets.emplace(id, std::move(fresh)).first->second;
   } else if (refit) {
     DataSet again;
     again.family = ds->family;
-    again.owner = owner;
     if (int s = Fit(a, plan, again)) return s;  // the set keeps its last fit
     *ds = std::move(again);
   }
-  ds->owner = owner;
-  g_owners[owner] = id;
+  *word = static_cast<int>(id);
   a.Out(0) = static_cast<double>(id);
   // The ideal solution never splits into two liquids: no lock is needed.
   for (int k = 1; k < plan.outputs; ++k) a.Out(k) = 0.0;
@@ -404,14 +418,14 @@ int CheckTP(double t, double p) {
 }  // namespace
 
 // Every call type reaches these routines (pre- and post-calls included); the
-// caller's argument buffer tells one caller from another.
+// work word of the calling procedure object keeps its data set.
 #define LOCALM_PARAMETER(NAME, ...)                                                                            \
   QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,       \
-                                   const int* outOff, int* ifail, int*, double*, int*, double*, const int*,    \
-                                   const int*, const int* type) {                                              \
+                                   const int* outOff, int* ifail, int* iword, double*, int*, double*,          \
+                                   const int*, const int*, const int* type) {                                  \
     const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
     static const FitPlan plan{__VA_ARGS__};                                                                    \
-    *ifail = Parameter(a, in, *type, plan);                                                                    \
+    *ifail = Parameter(a, iword, *type, plan);                                                                 \
   }
 
 // family, x1, x2, y, water, vle, lle, outputs
@@ -512,7 +526,7 @@ QXPROC_ROUTINE(vexl0wx) {
 }
 
 // K-values of every component between the vapour and one liquid (T, P, DSID, phase).
-QXPROC_ROUTINE(vexl0kx) {
+LOCALM_ROUTINE(vexl0kx) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
@@ -520,6 +534,7 @@ QXPROC_ROUTINE(vexl0kx) {
   if (phase != 1.0 && phase != 2.0) return Fail(kFailInput, "the liquid-phase number must be 1 or 2");
   const KFit& k = ds->k[phase == 2.0 ? 1 : 0];
   if (!k.have) return Fail(kFailData, "the data set has no local K-values of that liquid");
+  if (int s = OutputsSized(outDims, 1, static_cast<int>(k.a.size()))) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   double* out = &a.Out(0);
@@ -642,11 +657,12 @@ QXPROC_ROUTINE(vexlvsx) {
 }
 
 // Liquid-liquid K-values x2/x1 of every component (T, DSID).
-QXPROC_ROUTINE(vexlkll) {
+LOCALM_ROUTINE(vexlkll) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
   if (!ds->kll.have) return Fail(kFailData, "the data set has no local liquid-liquid K-values");
+  if (int s = OutputsSized(outDims, 1, static_cast<int>(ds->kll.a.size()))) return s;
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   double* out = &a.Out(0);

@@ -437,9 +437,26 @@ TEST(LocalModels, DataSetsBelongToTheirCallerAndOnlyPreAndPostCallsRefit) {
   EXPECT_EQ(f3.par.outputs[2]->value, 0.0);
 }
 
+// Procedure objects come and go (their memory used again): each new one fits
+// a set of its own at its own state.
+TEST(LocalModels, EveryNewCallerFitsItsOwnSet) {
+  std::vector<double> ids;
+  for (int k = 0; k < 6; ++k) {
+    Rig r(kWaterEthanol);
+    const std::vector<double> x = {0.1 + 0.15 * k, 0.9 - 0.15 * k};
+    const Fitted f = FitLiquid(r, 25.0, x);
+    const double mw = Call::Make<QXProc_PMOLWEIGHT>(r, {r.Arr(x)}, {0}).Value();
+    const double rho = mw * Call::Make<QXProc_PDENS_MOL_LIQ>(r, {V(r.Var(25.0)), V(r.Var(kP)), r.Arr(x)}, {0}).Value();
+    EXPECT_NEAR(Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(25.0)), V(r.Var(f.id)), I(1)}, {0}).Value(), rho, 1e-9);
+    for (double id : ids) EXPECT_NE(id, f.id);
+    ids.push_back(f.id);
+  }
+}
+
 TEST(LocalModels, EvaluationsFailWithAReason) {
   Rig r(kWaterEthanol);
   const Fitted liq = FitLiquid(r, 25.0, kX);
+  const Fitted f3 = FitFlash3(r, kT, kX, kX2, kY);
   struct Case {
     const char* what;
     Call call;
@@ -461,6 +478,15 @@ TEST(LocalModels, EvaluationsFailWithAReason) {
        Call::Make<QXProc_PKVALUESL>(r, {V(r.Var(25)), V(r.Var(kP)), V(r.Var(liq.id)), I(1)}, {2}), "K-values"},
       {"free water of a liquid set", Call::Make<QXProc_PENTH_MOL_WATL>(r, {V(r.Var(25)), V(r.Var(liq.id))}, {0}),
        "free water"},
+      {"K-values into an output of another length",
+       Call::Make<QXProc_PKVALUESL>(r, {V(r.Var(25)), V(r.Var(kP)), V(r.Var(f3.id)), I(1)}, {3}), "output array"},
+      {"liquid-liquid K-values into an output of another length",
+       Call::Make<QXProc_PKLLVALUESL>(r, {V(r.Var(25)), V(r.Var(f3.id))}, {1}), "output array"},
+      {"residuals into an output of another length",
+       Call::Make<QXProc_PYKX>(r, {r.Arr(kY), r.Arr(kX), r.Arr({1, 1}), R(0.0), V(r.Var(kT)), V(r.Var(kP)),
+                                   T("Vapor-Liquid")},
+                               {1}),
+       "output array"},
       {"composition of another length",
        Call::Make<QXProc_PENTH_MOL_LIQL>(three, {V(three.Var(25)), three.Arr({0.2, 0.3, 0.5}), V(three.Var(liq.id)), I(1)},
                                          {0}),
@@ -624,6 +650,13 @@ TEST(LocalModelFlashes, BadOptionsFailWithAReason) {
        "no key"},
       {"vapour alone", Call::Make<QXProc_PFLASHTH>(r, {V(r.Var(t)), V(r.Var(-0.2)), r.Arr({0.5, 0.5})}, {0, 0, 2, 2, 0, 0}),
        "not determine"},
+      {"phase compositions into outputs of another length",
+       Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5}), T("FULL")},
+                                    {0, 0, 2, 1, 2, 0, 0, 0, 0}),
+       "output array"},
+      {"two-phase compositions into outputs of another length",
+       Call::Make<QXProc_PFLASHTH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5})}, {0, 0, 2, 3, 0, 0}),
+       "output array"},
       // Water and toluene as vapour alone at 75 C: the enthalpy of the ideal gas holds at every pressure.
       {"vapour alone, three phases",
        Call::Make<QXProc_PFLASH3TH>(wt, {V(wt.Var(75.0)), V(wt.Var(kVapourH)), wt.Arr({0.5, 0.5}), T("DECANT")}, shape),
