@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -435,6 +436,112 @@ TEST(LocalModels, DataSetsBelongToTheirCallerAndOnlyPreAndPostCallsRefit) {
   const Fitted f3 = FitFlash3(r, kT, kX, kX2, kY);
   EXPECT_EQ(f3.par.outputs[1]->value, 0.0);
   EXPECT_EQ(f3.par.outputs[2]->value, 0.0);
+}
+
+// Each parameter routine fits the phases its sub-model has, each at the
+// composition in that phase's argument.
+TEST(LocalModels, EachParameterRoutineFitsItsPhases) {
+  enum Part { kLiq1 = 1, kLiq2 = 2, kVap = 4, kK1 = 8, kK2 = 16, kKll = 32, kWat = 64, kKlw = 128 };
+  using Maker = std::function<Call(Rig&)>;
+  auto s = [](Rig& r, double v) { return V(r.Var(v)); };
+  struct Case {
+    const char* what;
+    Maker make;
+    int parts;
+  };
+  const Case cases[] = {
+      {"PFLASH2_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PFLASH2_PAR>(r,
+                                               {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kY), s(r, 0.5), r.Arr({1, 1}),
+                                                s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), I(1)},
+                                               {0});
+       },
+       kLiq1 | kVap | kK1},
+      {"PFLASH2W_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PFLASH2W_PAR>(
+             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kY), s(r, 0.4), s(r, 0.1), r.Arr({1, 1}), s(r, 0), s(r, 0),
+                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
+             {0});
+       },
+       kLiq1 | kVap | kK1 | kWat | kKlw},
+      {"PFLASH3_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PFLASH3_PAR>(
+             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), r.Arr(kY), s(r, 0.3), s(r, 0.2), r.Arr({1, 1}),
+                 r.Arr({1, 1}), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0),
+                 s(r, 0), s(r, 0), I(0)},
+             {0, 0, 0});
+       },
+       kLiq1 | kLiq2 | kVap | kK1 | kK2 | kKll},
+      {"PFLASH3KC_PAR", [&](Rig& r) { return FitFlash3(r, kT, kX, kX2, kY).par; },
+       kLiq1 | kLiq2 | kVap | kK1 | kK2 | kKll},
+      {"PLIQUID_PAR", [&](Rig& r) { return FitLiquid(r, kT, kX).par; }, kLiq1},
+      {"PVAPOR_PAR",
+       [&](Rig& r) { return Call::Make<QXProc_PVAPOR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0}); }, kVap},
+      {"PLWE_PAR", [&](Rig& r) { return FitWater(r, kT, kX).par; }, kLiq1 | kWat | kKlw},
+      {"PLLEKC_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PLLEKC_PAR>(
+             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0),
+                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), T("Key components"), r.Texts({"", "WATER"})},
+             {0, 0, 0});
+       },
+       kLiq1 | kLiq2 | kKll},
+      {"PLLE_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PLLE_PAR>(
+             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0),
+                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
+             {0, 0, 0});
+       },
+       kLiq1 | kLiq2 | kKll},
+      {"PLIQ_ENTR_PAR",
+       [&](Rig& r) { return Call::Make<QXProc_PLIQ_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kX)}, {0}); }, kLiq1},
+      {"PVAP_ENTR_PAR",
+       [&](Rig& r) { return Call::Make<QXProc_PVAP_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0}); }, kVap},
+      {"PWAT_ENTR_PAR", [&](Rig& r) { return Call::Make<QXProc_PWAT_ENTR_PAR>(r, {s(r, kT), s(r, kP)}, {0}); },
+       kWat},
+      {"PWAT_PAR", [&](Rig& r) { return Call::Make<QXProc_PWAT_PAR>(r, {s(r, kT), s(r, kP)}, {0}); }, kWat},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r(kWaterEthanol);
+    const Call par = c.make(r);
+    ASSERT_NE(par.proc, nullptr);
+    par.Converge();
+    const double id = par.outputs[0]->value;
+    ASSERT_GE(id, 1001.0);
+    for (std::size_t k = 1; k < par.outputs.size(); ++k) EXPECT_EQ(par.outputs[k]->value, 0.0) << "lock value";
+    EXPECT_TRUE(r.host.changed.empty()) << "no input is written back";
+    auto runs = [&](const Call& e) {
+      std::vector<double> res;
+      testing::internal::CaptureStdout();
+      const int st = e.Residuals(res);
+      testing::internal::GetCapturedStdout();
+      return st == 0;
+    };
+    auto dens = [&](int phase) { return Call::Make<QXProc_PDENS_MASS_LIQL>(r, {s(r, kT), s(r, id), I(phase)}, {0}); };
+    auto rigDens = [&](const std::vector<double>& x) {
+      return Call::Make<QXProc_PMOLWEIGHT>(r, {r.Arr(x)}, {0}).Value() *
+             Call::Make<QXProc_PDENS_MOL_LIQ>(r, {s(r, kT), s(r, kP), r.Arr(x)}, {0}).Value();
+    };
+    EXPECT_EQ(runs(dens(1)), (c.parts & kLiq1) != 0);
+    if (c.parts & kLiq1) {
+      EXPECT_NEAR(dens(1).Value(), rigDens(kX), 1e-9);
+    }
+    EXPECT_EQ(runs(dens(2)), (c.parts & kLiq2) != 0);
+    if (c.parts & kLiq2) {
+      EXPECT_NEAR(dens(2).Value(), rigDens(kX2), 1e-9);
+    }
+    EXPECT_EQ(runs(Call::Make<QXProc_PDENS_MOL_VAPL>(r, {s(r, kT), s(r, kP), s(r, id)}, {0})), (c.parts & kVap) != 0);
+    EXPECT_EQ(runs(Call::Make<QXProc_PKVALUESL>(r, {s(r, kT), s(r, kP), s(r, id), I(1)}, {2})), (c.parts & kK1) != 0);
+    EXPECT_EQ(runs(Call::Make<QXProc_PKVALUESL>(r, {s(r, kT), s(r, kP), s(r, id), I(2)}, {2})), (c.parts & kK2) != 0);
+    EXPECT_EQ(runs(Call::Make<QXProc_PKLLVALUESL>(r, {s(r, kT), s(r, id)}, {2})), (c.parts & kKll) != 0);
+    EXPECT_EQ(runs(Call::Make<QXProc_PENTH_MOL_WATL>(r, {s(r, kT), s(r, id)}, {0})), (c.parts & kWat) != 0);
+    EXPECT_EQ(runs(Call::Make<QXProc_PKLWVALUEL>(r, {s(r, kT), s(r, id)}, {0})), (c.parts & kKlw) != 0);
+  }
 }
 
 // Procedure objects come and go (their memory used again): each new one fits
