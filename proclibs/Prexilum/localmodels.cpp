@@ -38,15 +38,14 @@
 
 // The 14-argument shape with the sizes of the output arrays, so that no
 // routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                  \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims,                 \
-                                   const int* inOff, const int* outOff, int* ifail, int*, double*, int*,       \
-                                   double* d, const int*, const int*, const int* type) {                       \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0                               \
-                                                                             : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                            \
+#define LOCALM_ROUTINE(NAME)                                                                                          \
+  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
+                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
+                                   const int*, const int* type) {                                                     \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
+  }                                                                                                                   \
   static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
 
 // Whether the output arrays hold n elements each.
@@ -71,8 +70,8 @@ struct PhaseFit {
   double t0 = 0.0, p0 = 0.0;
   std::vector<double> h, cp, s, cs;  // per component
   double dH = 0.0, dS = 0.0;
-  double rho0 = 0.0, rhoT = 0.0;     // liquid mass density and its T-slope
-  double rhoFactor = 1.0;            // vapour: molar density over the ideal gas's
+  double rho0 = 0.0, rhoT = 0.0;  // liquid mass density and its T-slope
+  double rhoFactor = 1.0;         // vapour: molar density over the ideal gas's
 };
 
 struct KFit {
@@ -91,13 +90,13 @@ struct WaterFit {
 };
 
 struct DataSet {
-  int family = 0;              // the parameter routine that made it
+  int family = 0;  // the parameter routine that made it
   std::vector<std::string> names;
   std::vector<double> mw;
   PhaseFit liq[2];
   PhaseFit vap;
-  KFit k[2];   // vapour over liquid 1 and liquid 2
-  KFit kll;    // liquid 2 over liquid 1
+  KFit k[2];  // vapour over liquid 1 and liquid 2
+  KFit kll;   // liquid 2 over liquid 1
   WaterFit water;
 };
 
@@ -241,10 +240,10 @@ int WaterFitAt(const qxprop::ComponentSet* set, double t, double p, qxprop::Frac
 struct FitPlan {
   int family;
   int x1 = -1, x2 = -1, y = -1;  // composition arguments (-1: none)
-  bool water = false;             // fit the free water
-  bool vle = false;               // fit vapour-liquid K-values of each liquid
-  bool lle = false;               // fit liquid-liquid K-values
-  int outputs = 1;                // DSID, then lock values
+  bool water = false;            // fit the free water
+  bool vle = false;              // fit vapour-liquid K-values of each liquid
+  bool lle = false;              // fit liquid-liquid K-values
+  int outputs = 1;               // DSID, then lock values
 };
 
 int Fit(const Args& a, const FitPlan& plan, DataSet& ds) {
@@ -419,13 +418,13 @@ int CheckTP(double t, double p) {
 
 // Every call type reaches these routines (pre- and post-calls included); the
 // work word of the calling procedure object keeps its data set.
-#define LOCALM_PARAMETER(NAME, ...)                                                                            \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,       \
-                                   const int* outOff, int* ifail, int* iword, double*, int*, double*,          \
-                                   const int*, const int*, const int* type) {                                  \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
-    static const FitPlan plan{__VA_ARGS__};                                                                    \
-    *ifail = Parameter(a, iword, *type, plan);                                                                 \
+#define LOCALM_PARAMETER(NAME, ...)                                                                               \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,          \
+                                   const int* outOff, int* ifail, int* iword, double*, int*, double*, const int*, \
+                                   const int*, const int* type) {                                                 \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                          \
+    static const FitPlan plan{__VA_ARGS__};                                                                       \
+    *ifail = Parameter(a, iword, *type, plan);                                                                    \
   }
 
 // family, x1, x2, y, water, vle, lle, outputs
@@ -469,7 +468,8 @@ QXPROC_ROUTINE(vexllex) {
   if (int s = Liquid(*ds, Integer(a, 3), f)) return s;
   if (int s = Sized(*ds, n)) return s;
   const bool dv = Derivs(type);
-  a.Out(0) = Enthalpy(*f, a.In(0), a.InArray(1), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[1] : nullptr);
+  a.Out(0) =
+      Enthalpy(*f, a.In(0), a.InArray(1), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[1] : nullptr);
   if (dv) d[n + 1] = d[n + 2] = 0.0;
   return 0;
 }
@@ -502,7 +502,8 @@ QXPROC_ROUTINE(vexlvex) {
   if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
   if (int s = Sized(*ds, n)) return s;
   const bool dv = Derivs(type);
-  a.Out(0) = Enthalpy(ds->vap, a.In(0), a.InArray(2), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[2] : nullptr);
+  a.Out(0) =
+      Enthalpy(ds->vap, a.In(0), a.InArray(2), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[2] : nullptr);
   if (dv) d[1] = d[n + 2] = 0.0;
   return 0;
 }
@@ -574,8 +575,9 @@ QXPROC_ROUTINE(vexlklw) {
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
   if (!ds->water.have || !ds->water.klw.have)
-    return Fail(kFailData, "the data set has no local model of water between free water and the liquid "
-                           "(its component list holds no water)");
+    return Fail(kFailData,
+                "the data set has no local model of water between free water and the liquid "
+                "(its component list holds no water)");
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   double dT = 0.0, dP = 0.0;
@@ -630,7 +632,8 @@ QXPROC_ROUTINE(vexllsx) {
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   const bool dv = Derivs(type);
-  a.Out(0) = Entropy(ds->liq[0], t, a.InArray(1), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[1] : nullptr);
+  a.Out(0) =
+      Entropy(ds->liq[0], t, a.InArray(1), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[1] : nullptr);
   if (dv) d[n + 1] = 0.0;
   return 0;
 }
@@ -646,7 +649,8 @@ QXPROC_ROUTINE(vexlvsx) {
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   const bool dv = Derivs(type);
-  double sv = Entropy(ds->vap, t, a.InArray(2), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[2] : nullptr);
+  double sv =
+      Entropy(ds->vap, t, a.InArray(2), static_cast<std::size_t>(n), dv ? &d[0] : nullptr, dv ? &d[2] : nullptr);
   sv -= kR * std::log(p / ds->vap.p0);
   a.Out(0) = sv;
   if (dv) {

@@ -19,15 +19,14 @@
 
 // The 14-argument shape with the sizes of the output arrays, so that no
 // routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                  \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims,                 \
-                                   const int* inOff, const int* outOff, int* ifail, int*, double*, int*,       \
-                                   double* d, const int*, const int*, const int* type) {                       \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0                               \
-                                                                             : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                            \
+#define LOCALM_ROUTINE(NAME)                                                                                          \
+  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
+                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
+                                   const int*, const int* type) {                                                     \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
+  }                                                                                                                   \
   static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
 
 // Whether the output arrays hold n elements each.
@@ -40,8 +39,7 @@ static int OutputsSized(const int* outDims, int arrays, int n) {
 }
 
 namespace localm {
-int LocalKValue(double dsid, int phase, const std::string& name, double t, double p, double& k, double& dT,
-                double& dP);
+int LocalKValue(double dsid, int phase, const std::string& name, double t, double p, double& k, double& dT, double& dP);
 }
 
 namespace {

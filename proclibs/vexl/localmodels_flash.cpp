@@ -16,15 +16,14 @@
 
 // The 14-argument shape with the sizes of the output arrays, so that no
 // routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                  \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims,                 \
-                                   const int* inOff, const int* outOff, int* ifail, int*, double*, int*,       \
-                                   double* d, const int*, const int*, const int* type) {                       \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                       \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0                               \
-                                                                             : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                            \
+#define LOCALM_ROUTINE(NAME)                                                                                          \
+  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
+                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
+                                   const int*, const int* type) {                                                     \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
+  }                                                                                                                   \
   static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
 
 // Whether the output arrays hold n elements each.
@@ -72,8 +71,9 @@ int Rigour(const std::string& text, qxprop::ThreePhaseMode& mode) {
 // pressure: such a flash has no answer.
 int PressureFixed(const qxprop::FlashResult& f) {
   if (f.vf > 0.0 && f.vf < 1.0) return 0;
-  return Fail(kFailInput, "at this temperature and enthalpy the mixture is a single phase or liquids alone, "
-                          "whose enthalpy does not determine the pressure");
+  return Fail(kFailInput,
+              "at this temperature and enthalpy the mixture is a single phase or liquids alone, "
+              "whose enthalpy does not determine the pressure");
 }
 
 void Copy(const std::vector<double>& from, double* to) {
@@ -153,7 +153,8 @@ LOCALM_ROUTINE(gpi3thkc) {
   const std::string method = a.Text(4);
   const std::string um = Upper(method);
   if (um != "DENSITY" && um != "KEY COMPONENTS")
-    return Fail(kFailInput, "the liquid identification \"" + method + "\" is neither \"Density\" nor \"Key components\"");
+    return Fail(kFailInput,
+                "the liquid identification \"" + method + "\" is neither \"Density\" nor \"Key components\"");
   const Components* comps = nullptr;
   qxprop::Fractions z;
   if (int s = Composition(a, 2, a.inDims[0], comps, z)) return s;

@@ -11,8 +11,8 @@ using namespace qxtest;
 
 const std::vector<std::string> kWT = {"WATER", "TOLUENE"};
 const std::vector<std::string> kBT = {"BENZENE", "TOLUENE"};
-constexpr double kNoSet = 7.5;      // names no data set
-constexpr double kTwoPhaseH = -0.255740608;  // water/ethanol 50/50 at 85 C: vapour fraction near 0.5
+constexpr double kNoSet = 7.5;                    // names no data set
+constexpr double kTwoPhaseH = -0.255740608;       // water/ethanol 50/50 at 85 C: vapour fraction near 0.5
 constexpr double kThreePhaseH = -0.111664508874;  // water/toluene 50/50 at 75 C: vapour, organic liquid, free water
 
 const std::vector<In> z = {Z({0.5, 0.5})};
@@ -58,14 +58,20 @@ const RegisterCases kLocalModelCases = {
      true},
 
     // y = Kx residuals: water at 80 C over 1.01325 bar has K = 0.4675, so 0.3 - 0.4675 * 0.5.
-    {"QXProc_PYKX", {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), S(0), S(80), S(1.01325), Txt("Vapor-Liquid")}, 0.06, 0.07},
+    {"QXProc_PYKX",
+     {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), S(0), S(80), S(1.01325), Txt("Vapor-Liquid")},
+     0.06,
+     0.07},
     {"QXProc_PYKX", {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), S(0), S(80), S(1.01325), Txt("Liquid-Only")}, 0, 0, true},
     {"QXProc_PYKX_MURPHREE",
      {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), S(0), Z({0.2, 0.8}), S(80), S(1.01325), Txt("Vapor-Liquid-Liquid")},
      0.06,
      0.07},
     {"QXProc_PYKX_WAT", {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), S(80), S(1.01325)}, 0.06, 0.07},
-    {"QXProc_PYKX_MURPHREE_WAT", {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), Z({0.2, 0.8}), S(80), S(1.01325)}, 0.06, 0.07},
+    {"QXProc_PYKX_MURPHREE_WAT",
+     {Z({0.3, 0.7}), Z({0.5, 0.5}), Z({1, 1}), Z({0.2, 0.8}), S(80), S(1.01325)},
+     0.06,
+     0.07},
     {"QXProc_PPHASEFAC", {S(0.4), S(0.0)}, 1.0 - 1e-12, 1.0 + 1e-12},
 
     // Parameter procedures: each answers the identifier of a data set it fitted.
@@ -74,13 +80,14 @@ const RegisterCases kLocalModelCases = {
      1001,
      1e12},
     {"QXProc_PFLASH2W_PAR",
-     {S(80), S(1.01325), X, Y, S(0.4), S(0.1), Z({0.5, 1.3}), S(0.47), S(-0.28), S(-0.28), S(-0.24), S(850),
-      S(970), S(20), S(54), S(0.035), S(36), S(30)},
+     {S(80), S(1.01325), X, Y, S(0.4), S(0.1), Z({0.5, 1.3}), S(0.47), S(-0.28), S(-0.28), S(-0.24), S(850), S(970),
+      S(20), S(54), S(0.035), S(36), S(30)},
      1001,
      1e12},
     {"QXProc_PFLASH3KC_PAR",
-     {S(80), S(1.01325), X, X, Y, S(0.3), S(0.2), Z({0.5, 1.3}), Z({0.5, 1.3}), S(-0.28), S(-0.28), S(-0.24), S(850),
-      S(850), S(20), S(20), S(0.035), S(36), S(36), S(30), S(1), Txt("Density"), Z({0})},
+     {S(80),         S(1.01325), X,        X,        Y,      S(0.3),         S(0.2), Z({0.5, 1.3}),
+      Z({0.5, 1.3}), S(-0.28),   S(-0.28), S(-0.24), S(850), S(850),         S(20),  S(20),
+      S(0.035),      S(36),      S(36),    S(30),    S(1),   Txt("Density"), Z({0})},
      1001,
      1e12},
     {"QXProc_PLIQUID_PAR", {S(25), S(1.01325), X}, 1001, 1e12},
@@ -103,8 +110,8 @@ const RegisterCases kLocalModelCases = {
      1001,
      1e12},
     {"QXProc_PFLASH3_PAR",
-     {S(80), S(1.01325), X, X, Y, S(0.3), S(0.2), Z({0.5, 1.3}), Z({0.5, 1.3}), S(-0.28), S(-0.28), S(-0.24), S(850),
-      S(850), S(20), S(20), S(0.035), S(36), S(36), S(30), S(1)},
+     {S(80),    S(1.01325), X,      X,     Y,     S(0.3),   S(0.2), Z({0.5, 1.3}), Z({0.5, 1.3}), S(-0.28), S(-0.28),
+      S(-0.24), S(850),     S(850), S(20), S(20), S(0.035), S(36),  S(36),         S(30),         S(1)},
      1001,
      1e12},
     {"QXProc_PWAT_PAR", {S(25), S(1.01325)}, 1001, 1e12},

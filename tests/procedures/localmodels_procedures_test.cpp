@@ -159,11 +159,10 @@ Fitted FitFlash3(Rig& r, double t, const std::vector<double>& x1, const std::vec
   Fitted f;
   f.t = &r.Var(t);
   f.par = Call::Make<QXProc_PFLASH3KC_PAR>(
-      r,
-      {V(*f.t), V(r.Var(kP)), r.Arr(x1), r.Arr(x2), r.Arr(y), V(r.Var(0.3)), V(r.Var(0.2)), r.Arr({1, 1}),
-       r.Arr({1, 1}), V(r.Var(-0.28)), V(r.Var(-0.28)), V(r.Var(-0.24)), V(r.Var(850)), V(r.Var(850)),
-       V(r.Var(20)), V(r.Var(20)), V(r.Var(0.035)), V(r.Var(36)), V(r.Var(36)), V(r.Var(30)), I(1),
-       T("Density"), r.Texts({""})},
+      r, {V(*f.t),       V(r.Var(kP)),  r.Arr(x1),     r.Arr(x2),       r.Arr(y),        V(r.Var(0.3)),
+          V(r.Var(0.2)), r.Arr({1, 1}), r.Arr({1, 1}), V(r.Var(-0.28)), V(r.Var(-0.28)), V(r.Var(-0.24)),
+          V(r.Var(850)), V(r.Var(850)), V(r.Var(20)),  V(r.Var(20)),    V(r.Var(0.035)), V(r.Var(36)),
+          V(r.Var(36)),  V(r.Var(30)),  I(1),          T("Density"),    r.Texts({""})},
       {0, 0, 0});
   f.dsid = f.par.outputs[0];
   f.par.Converge();
@@ -186,8 +185,8 @@ Fitted FitWater(Rig& r, double t, const std::vector<double>& x1) {
   f.t = &r.Var(t);
   f.par = Call::Make<QXProc_PLWE_PAR>(
       r,
-      {V(*f.t), V(r.Var(kP)), r.Arr(x1), V(r.Var(0.7)), V(r.Var(0.3)), V(r.Var(1)), V(r.Var(-0.28)),
-       V(r.Var(-0.28)), V(r.Var(850)), V(r.Var(980)), V(r.Var(20)), V(r.Var(54)), V(r.Var(36))},
+      {V(*f.t), V(r.Var(kP)), r.Arr(x1), V(r.Var(0.7)), V(r.Var(0.3)), V(r.Var(1)), V(r.Var(-0.28)), V(r.Var(-0.28)),
+       V(r.Var(850)), V(r.Var(980)), V(r.Var(20)), V(r.Var(54)), V(r.Var(36))},
       {0});
   f.dsid = f.par.outputs[0];
   f.par.Converge();
@@ -222,23 +221,18 @@ TEST(LocalModels, FitsReproduceRigorousValuesAtTheFitPoint) {
     double local, rigorous;
   };
   const Case cases[] = {
-      {"liquid 1 enthalpy",
-       Call::Make<QXProc_PENTH_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), id(f), I(1)}, {0}).Value(),
+      {"liquid 1 enthalpy", Call::Make<QXProc_PENTH_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), id(f), I(1)}, {0}).Value(),
        Call::Make<QXProc_PENTH_MOL_LIQ>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kX)}, {0}).Value()},
-      {"liquid 2 enthalpy",
-       Call::Make<QXProc_PENTH_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX2), id(f), I(2)}, {0}).Value(),
+      {"liquid 2 enthalpy", Call::Make<QXProc_PENTH_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX2), id(f), I(2)}, {0}).Value(),
        Call::Make<QXProc_PENTH_MOL_LIQ>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kX2)}, {0}).Value()},
       {"vapour enthalpy",
        Call::Make<QXProc_PENTH_MOL_VAPL>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY), id(f)}, {0}).Value(),
        Call::Make<QXProc_PENTH_MOL_VAP>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY)}, {0}).Value()},
-      {"vapour molar density",
-       Call::Make<QXProc_PDENS_MOL_VAPL>(r, {V(r.Var(kT)), V(r.Var(kP)), id(f)}, {0}).Value(),
+      {"vapour molar density", Call::Make<QXProc_PDENS_MOL_VAPL>(r, {V(r.Var(kT)), V(r.Var(kP)), id(f)}, {0}).Value(),
        Call::Make<QXProc_PDENS_MOL_VAP>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY)}, {0}).Value()},
-      {"liquid 1 mass density",
-       Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(kT)), id(f), I(1)}, {0}).Value(),
+      {"liquid 1 mass density", Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(kT)), id(f), I(1)}, {0}).Value(),
        Call::Make<QXProc_PDENS_MOL_LIQ>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kX)}, {0}).Value() * mwX},
-      {"liquid 2 mass density",
-       Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(kT)), id(f), I(2)}, {0}).Value(),
+      {"liquid 2 mass density", Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(kT)), id(f), I(2)}, {0}).Value(),
        Call::Make<QXProc_PDENS_MOL_LIQ>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kX2)}, {0}).Value() * mwX2},
       {"molar weight", Call::Make<QXProc_PMOLWEIGHTL>(r, {r.Arr(kX), id(f)}, {0}).Value(), mwX},
       {"K-value of water, liquid 1",
@@ -247,22 +241,18 @@ TEST(LocalModels, FitsReproduceRigorousValuesAtTheFitPoint) {
       {"K-value of ethanol, liquid 2",
        Call::Make<QXProc_PKVALUESL>(r, {V(r.Var(kT)), V(r.Var(kP)), id(f), I(2)}, {2}).Value(1),
        RigorousK(r, 1, kT, kP)},
-      {"liquid 1 entropy",
-       Call::Make<QXProc_PENTR_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), id(f)}, {0}).Value(),
+      {"liquid 1 entropy", Call::Make<QXProc_PENTR_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), id(f)}, {0}).Value(),
        Call::Make<QXProc_PENTR_MOL_LIQ>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kX)}, {0}).Value()},
       {"vapour entropy",
        Call::Make<QXProc_PENTR_MOL_VAPL>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY), id(f)}, {0}).Value(),
        Call::Make<QXProc_PENTR_MOL_VAP>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY)}, {0}).Value()},
       {"liquid-liquid K-value (ideal solution: one)",
        Call::Make<QXProc_PKLLVALUESL>(r, {V(r.Var(kT)), id(f)}, {2}).Value(1), 1.0},
-      {"free-water enthalpy",
-       Call::Make<QXProc_PENTH_MOL_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
+      {"free-water enthalpy", Call::Make<QXProc_PENTH_MOL_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
        Call::Make<QXProc_PENTH_MOL_WAT>(r, {V(r.Var(kT)), V(r.Var(kP))}, {0}).Value()},
-      {"free-water entropy",
-       Call::Make<QXProc_PENTR_MOL_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
+      {"free-water entropy", Call::Make<QXProc_PENTR_MOL_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
        Call::Make<QXProc_PENTR_MOL_WAT>(r, {V(r.Var(kT)), V(r.Var(kP))}, {0}).Value()},
-      {"free-water mass density",
-       Call::Make<QXProc_PDENS_MASS_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
+      {"free-water mass density", Call::Make<QXProc_PDENS_MASS_WATL>(r, {V(r.Var(kT)), id(w)}, {0}).Value(),
        Call::Make<QXProc_PDENS_MOL_WAT>(r, {V(r.Var(kT)), V(r.Var(kP))}, {0}).Value() * mwW},
       {"water between vapour and free water",
        Call::Make<QXProc_PKVALUES_WATL>(r, {V(r.Var(kT)), V(r.Var(kP)), id(w)}, {0}).Value(), RigorousK(r, 0, kT, kP)},
@@ -280,8 +270,9 @@ TEST(LocalModels, FitsReproduceRigorousValuesAtTheFitPoint) {
   le.Converge();
   ve.Converge();
   we.Converge();
-  EXPECT_NEAR(Call::Make<QXProc_PENTR_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), V(r.Var(le.outputs[0]->value))}, {0}).Value(),
-              cases[9].rigorous, 1e-9);
+  EXPECT_NEAR(
+      Call::Make<QXProc_PENTR_MOL_LIQL>(r, {V(r.Var(kT)), r.Arr(kX), V(r.Var(le.outputs[0]->value))}, {0}).Value(),
+      cases[9].rigorous, 1e-9);
   EXPECT_NEAR(
       Call::Make<QXProc_PENTR_MOL_VAPL>(r, {V(r.Var(kT)), V(r.Var(kP)), r.Arr(kY), V(r.Var(ve.outputs[0]->value))}, {0})
           .Value(),
@@ -306,15 +297,13 @@ TEST(LocalModels, DerivativesMatchDifferences) {
   ExpectDerivativesMatch(Call::Make<QXProc_PENTH_MOL_LIQL>(r, {V(r.Var(t)), r.Arr(x), id(f), I(2)}, {0}), "HL");
   ExpectDerivativesMatch(Call::Make<QXProc_PDENS_MASS_LIQL>(r, {V(r.Var(t)), id(f), I(1)}, {0}), "RHOML");
   ExpectDerivativesMatch(Call::Make<QXProc_PDENS_MOL_VAPL>(r, {V(r.Var(t)), V(r.Var(p)), id(f)}, {0}), "RHOV");
-  ExpectDerivativesMatch(Call::Make<QXProc_PENTH_MOL_VAPL>(r, {V(r.Var(t)), V(r.Var(p)), r.Arr(y), id(f)}, {0}),
-                         "HV");
+  ExpectDerivativesMatch(Call::Make<QXProc_PENTH_MOL_VAPL>(r, {V(r.Var(t)), V(r.Var(p)), r.Arr(y), id(f)}, {0}), "HV");
   ExpectDerivativesMatch(Call::Make<QXProc_PMOLWEIGHTL>(r, {r.Arr(x), id(f)}, {0}), "MW");
   ExpectDerivativesMatch(Call::Make<QXProc_PKVALUESL>(r, {V(r.Var(t)), V(r.Var(p)), id(f), I(1)}, {2}), "K1");
   ExpectDerivativesMatch(Call::Make<QXProc_PKVALUESL>(r, {V(r.Var(t)), V(r.Var(p)), id(f), I(2)}, {2}), "K2");
   ExpectDerivativesMatch(Call::Make<QXProc_PKLLVALUESL>(r, {V(r.Var(t)), id(f)}, {2}), "KLL");
   ExpectDerivativesMatch(Call::Make<QXProc_PENTR_MOL_LIQL>(r, {V(r.Var(t)), r.Arr(x), id(f)}, {0}), "SL");
-  ExpectDerivativesMatch(Call::Make<QXProc_PENTR_MOL_VAPL>(r, {V(r.Var(t)), V(r.Var(p)), r.Arr(y), id(f)}, {0}),
-                         "SV");
+  ExpectDerivativesMatch(Call::Make<QXProc_PENTR_MOL_VAPL>(r, {V(r.Var(t)), V(r.Var(p)), r.Arr(y), id(f)}, {0}), "SV");
   ExpectDerivativesMatch(Call::Make<QXProc_PKVALUES_WATL>(r, {V(r.Var(t)), V(r.Var(p)), id(w)}, {0}), "K2W");
   ExpectDerivativesMatch(Call::Make<QXProc_PKLWVALUEL>(r, {V(r.Var(t)), id(w)}, {0}), "KLW");
   ExpectDerivativesMatch(Call::Make<QXProc_PDENS_MASS_WATL>(r, {V(r.Var(t)), id(w)}, {0}), "RHOW");
@@ -322,23 +311,24 @@ TEST(LocalModels, DerivativesMatchDifferences) {
   ExpectDerivativesMatch(Call::Make<QXProc_PENTR_MOL_WATL>(r, {V(r.Var(t)), id(w)}, {0}), "SW");
   // y = Kx, rigorous over all components and local per component, with a lock value and efficiencies away from 1.
   ExpectDerivativesMatch(
-      Call::Make<QXProc_PYKX>(r, {r.Arr(y), r.Arr(x), r.Arr({0.9, 0.8}), V(r.Var(0.1)), V(r.Var(t)), V(r.Var(p)),
-                                  T("Vapor-Liquid")},
-                              {2}),
+      Call::Make<QXProc_PYKX>(
+          r, {r.Arr(y), r.Arr(x), r.Arr({0.9, 0.8}), V(r.Var(0.1)), V(r.Var(t)), V(r.Var(p)), T("Vapor-Liquid")}, {2}),
       "PYKX");
   ExpectDerivativesMatch(
-      Call::Make<QXProc_PYKX_MURPHREE>(r, {r.Arr(y), r.Arr(x), r.Arr({0.9, 0.8}), V(r.Var(0.1)), r.Arr({0.2, 0.8}),
-                                           V(r.Var(t)), V(r.Var(p)), T("Vapor-Liquid-Liquid")},
+      Call::Make<QXProc_PYKX_MURPHREE>(r,
+                                       {r.Arr(y), r.Arr(x), r.Arr({0.9, 0.8}), V(r.Var(0.1)), r.Arr({0.2, 0.8}),
+                                        V(r.Var(t)), V(r.Var(p)), T("Vapor-Liquid-Liquid")},
                                        {2}),
       "PYKX_MURPHREE");
+  ExpectDerivativesMatch(Call::Make<QXProc_PYKXL>(r,
+                                                  {V(r.Var(0.7)), V(r.Var(0.45)), V(r.Var(0.9)), V(r.Var(0.1)),
+                                                   V(r.Var(t)), V(r.Var(p)), T("ETHANOL"), id(f), I(2)},
+                                                  {0}),
+                         "PYKXL");
   ExpectDerivativesMatch(
-      Call::Make<QXProc_PYKXL>(r, {V(r.Var(0.7)), V(r.Var(0.45)), V(r.Var(0.9)), V(r.Var(0.1)), V(r.Var(t)),
-                                   V(r.Var(p)), T("ETHANOL"), id(f), I(2)},
-                               {0}),
-      "PYKXL");
-  ExpectDerivativesMatch(
-      Call::Make<QXProc_PYKX_MURPHREEL>(r, {V(r.Var(0.7)), V(r.Var(0.45)), V(r.Var(0.9)), V(r.Var(0.1)),
-                                            V(r.Var(0.2)), V(r.Var(t)), V(r.Var(p)), T("WATER"), id(f), I(1)},
+      Call::Make<QXProc_PYKX_MURPHREEL>(r,
+                                        {V(r.Var(0.7)), V(r.Var(0.45)), V(r.Var(0.9)), V(r.Var(0.1)), V(r.Var(0.2)),
+                                         V(r.Var(t)), V(r.Var(p)), T("WATER"), id(f), I(1)},
                                         {0}),
       "PYKX_MURPHREEL");
   ExpectDerivativesMatch(Call::Make<QXProc_PPHASEFAC>(r, {V(r.Var(0.3)), V(r.Var(0.2))}, {0}), "PPHASEFAC");
@@ -348,21 +338,23 @@ TEST(LocalModels, DerivativesMatchDifferences) {
 TEST(LocalModels, LocalYKxIsTheRigorousRelationAtTheFitPoint) {
   Rig r(kWaterEthanol);
   const Fitted f = FitFlash3(r, kT, kX, kX2, kY);
-  const Call rig = Call::Make<QXProc_PYKX_MURPHREE>(
-      r, {r.Arr(kY), r.Arr(kX), r.Arr({0.9, 0.8}), R(0.0), r.Arr({0.2, 0.8}), V(r.Var(kT)), V(r.Var(kP)),
-          T("Vapor-Liquid")},
-      {2});
+  const Call rig = Call::Make<QXProc_PYKX_MURPHREE>(r,
+                                                    {r.Arr(kY), r.Arr(kX), r.Arr({0.9, 0.8}), R(0.0), r.Arr({0.2, 0.8}),
+                                                     V(r.Var(kT)), V(r.Var(kP)), T("Vapor-Liquid")},
+                                                    {2});
   for (int i = 0; i < 2; ++i) {
     const std::size_t u = static_cast<std::size_t>(i);
     const Call loc = Call::Make<QXProc_PYKX_MURPHREEL>(
-        r, {V(r.Var(kY[u])), V(r.Var(kX[u])), V(r.Var(i ? 0.8 : 0.9)), R(0.0), V(r.Var(i ? 0.8 : 0.2)), V(r.Var(kT)),
-            V(r.Var(kP)), T(kWaterEthanol[u].c_str()), V(r.Var(f.id)), I(1)},
+        r,
+        {V(r.Var(kY[u])), V(r.Var(kX[u])), V(r.Var(i ? 0.8 : 0.9)), R(0.0), V(r.Var(i ? 0.8 : 0.2)), V(r.Var(kT)),
+         V(r.Var(kP)), T(kWaterEthanol[u].c_str()), V(r.Var(f.id)), I(1)},
         {0});
     EXPECT_NEAR(loc.Value(), rig.Value(u), 1e-12) << kWaterEthanol[u];
   }
   // A component the data set does not know.
-  const Call odd = Call::Make<QXProc_PYKXL>(r, {V(r.Var(0.5)), V(r.Var(0.5)), V(r.Var(1)), R(0.0), V(r.Var(kT)),
-                                                V(r.Var(kP)), T("BENZENE"), V(r.Var(f.id)), I(1)},
+  const Call odd = Call::Make<QXProc_PYKXL>(r,
+                                            {V(r.Var(0.5)), V(r.Var(0.5)), V(r.Var(1)), R(0.0), V(r.Var(kT)),
+                                             V(r.Var(kP)), T("BENZENE"), V(r.Var(f.id)), I(1)},
                                             {0});
   std::vector<double> res;
   testing::internal::CaptureStdout();
@@ -461,17 +453,18 @@ TEST(LocalModels, EachParameterRoutineFitsItsPhases) {
       {"PFLASH2W_PAR",
        [&](Rig& r) {
          return Call::Make<QXProc_PFLASH2W_PAR>(
-             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kY), s(r, 0.4), s(r, 0.1), r.Arr({1, 1}), s(r, 0), s(r, 0),
-                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
+             r,
+             {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kY), s(r, 0.4), s(r, 0.1), r.Arr({1, 1}), s(r, 0), s(r, 0), s(r, 0),
+              s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
              {0});
        },
        kLiq1 | kVap | kK1 | kWat | kKlw},
       {"PFLASH3_PAR",
        [&](Rig& r) {
          return Call::Make<QXProc_PFLASH3_PAR>(
-             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), r.Arr(kY), s(r, 0.3), s(r, 0.2), r.Arr({1, 1}),
-                 r.Arr({1, 1}), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0),
-                 s(r, 0), s(r, 0), I(0)},
+             r, {s(r, kT),      s(r, kP),      r.Arr(kX), r.Arr(kX2), r.Arr(kY), s(r, 0.3), s(r, 0.2),
+                 r.Arr({1, 1}), r.Arr({1, 1}), s(r, 0),   s(r, 0),    s(r, 0),   s(r, 0),   s(r, 0),
+                 s(r, 0),       s(r, 0),       s(r, 0),   s(r, 0),    s(r, 0),   s(r, 0),   I(0)},
              {0, 0, 0});
        },
        kLiq1 | kLiq2 | kVap | kK1 | kK2 | kKll},
@@ -479,31 +472,49 @@ TEST(LocalModels, EachParameterRoutineFitsItsPhases) {
        kLiq1 | kLiq2 | kVap | kK1 | kK2 | kKll},
       {"PLIQUID_PAR", [&](Rig& r) { return FitLiquid(r, kT, kX).par; }, kLiq1},
       {"PVAPOR_PAR",
-       [&](Rig& r) { return Call::Make<QXProc_PVAPOR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0}); }, kVap},
+       [&](Rig& r) {
+         return Call::Make<QXProc_PVAPOR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0});
+       },
+       kVap},
       {"PLWE_PAR", [&](Rig& r) { return FitWater(r, kT, kX).par; }, kLiq1 | kWat | kKlw},
       {"PLLEKC_PAR",
        [&](Rig& r) {
          return Call::Make<QXProc_PLLEKC_PAR>(
-             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0),
-                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), T("Key components"), r.Texts({"", "WATER"})},
+             r,
+             {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0), s(r, 0),
+              s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), T("Key components"), r.Texts({"", "WATER"})},
              {0, 0, 0});
        },
        kLiq1 | kLiq2 | kKll},
       {"PLLE_PAR",
        [&](Rig& r) {
          return Call::Make<QXProc_PLLE_PAR>(
-             r, {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0),
-                 s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
+             r,
+             {s(r, kT), s(r, kP), r.Arr(kX), r.Arr(kX2), s(r, 0.5), s(r, 0.5), r.Arr({1, 1}), s(r, 0), s(r, 0), s(r, 0),
+              s(r, 0), s(r, 0), s(r, 0), s(r, 0), s(r, 0)},
              {0, 0, 0});
        },
        kLiq1 | kLiq2 | kKll},
       {"PLIQ_ENTR_PAR",
-       [&](Rig& r) { return Call::Make<QXProc_PLIQ_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kX)}, {0}); }, kLiq1},
+       [&](Rig& r) {
+         return Call::Make<QXProc_PLIQ_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kX)}, {0});
+       },
+       kLiq1},
       {"PVAP_ENTR_PAR",
-       [&](Rig& r) { return Call::Make<QXProc_PVAP_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0}); }, kVap},
-      {"PWAT_ENTR_PAR", [&](Rig& r) { return Call::Make<QXProc_PWAT_ENTR_PAR>(r, {s(r, kT), s(r, kP)}, {0}); },
+       [&](Rig& r) {
+         return Call::Make<QXProc_PVAP_ENTR_PAR>(r, {s(r, kT), s(r, kP), r.Arr(kY)}, {0});
+       },
+       kVap},
+      {"PWAT_ENTR_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PWAT_ENTR_PAR>(r, {s(r, kT), s(r, kP)}, {0});
+       },
        kWat},
-      {"PWAT_PAR", [&](Rig& r) { return Call::Make<QXProc_PWAT_PAR>(r, {s(r, kT), s(r, kP)}, {0}); }, kWat},
+      {"PWAT_PAR",
+       [&](Rig& r) {
+         return Call::Make<QXProc_PWAT_PAR>(r, {s(r, kT), s(r, kP)}, {0});
+       },
+       kWat},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -590,13 +601,12 @@ TEST(LocalModels, EvaluationsFailWithAReason) {
       {"liquid-liquid K-values into an output of another length",
        Call::Make<QXProc_PKLLVALUESL>(r, {V(r.Var(25)), V(r.Var(f3.id))}, {1}), "output array"},
       {"residuals into an output of another length",
-       Call::Make<QXProc_PYKX>(r, {r.Arr(kY), r.Arr(kX), r.Arr({1, 1}), R(0.0), V(r.Var(kT)), V(r.Var(kP)),
-                                   T("Vapor-Liquid")},
-                               {1}),
+       Call::Make<QXProc_PYKX>(
+           r, {r.Arr(kY), r.Arr(kX), r.Arr({1, 1}), R(0.0), V(r.Var(kT)), V(r.Var(kP)), T("Vapor-Liquid")}, {1}),
        "output array"},
       {"composition of another length",
-       Call::Make<QXProc_PENTH_MOL_LIQL>(three, {V(three.Var(25)), three.Arr({0.2, 0.3, 0.5}), V(three.Var(liq.id)), I(1)},
-                                         {0}),
+       Call::Make<QXProc_PENTH_MOL_LIQL>(
+           three, {V(three.Var(25)), three.Arr({0.2, 0.3, 0.5}), V(three.Var(liq.id)), I(1)}, {0}),
        "3 elements"},
   };
   for (const Case& c : cases) {
@@ -621,7 +631,7 @@ TEST(LocalModels, PhaseFactorIsOneExactlyForAdmittedPairs) {
     double amount, factor;
     bool admitted;
   };
-  const Case cases[] = {{0.4, 0.0, true}, {0.0, 0.3, true}, {0.0, 0.0, true},  {120.0, 0.0, true},
+  const Case cases[] = {{0.4, 0.0, true},  {0.0, 0.3, true},   {0.0, 0.0, true},  {120.0, 0.0, true},
                         {0.4, 0.3, false}, {-0.1, 0.0, false}, {0.0, -0.2, false}};
   for (const Case& c : cases) {
     Rig r(kWaterEthanol);
@@ -691,8 +701,8 @@ TEST(LocalModelFlashes, TemperatureEnthalpyFlashAgreesWithTheModelsProperties) {
   EXPECT_NEAR(Call::Make<QXProc_PBUBT>(r, {V(r.Var(f.p)), r.Arr(f.x)}, {0}).Value(), t, 1e-6);
   EXPECT_NEAR(Call::Make<QXProc_PDEWT>(r, {V(r.Var(f.p)), r.Arr(f.y)}, {0}).Value(), t, 1e-6);
   // The three-phase flashes with a full search find the same single liquid.
-  const Call full = Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr(z), T("FULL")},
-                                                 {0, 0, 2, 2, 2, 0, 0, 0, 0});
+  const Call full =
+      Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr(z), T("FULL")}, {0, 0, 2, 2, 2, 0, 0, 0, 0});
   const Call keyed = Call::Make<QXProc_PFLASH3THKC>(
       r, {V(r.Var(t)), V(r.Var(h)), r.Arr(z), T("full"), T("Key components"), r.Texts({"", "ETHANOL"})},
       {0, 0, 2, 2, 2, 0, 0, 0, 0});
@@ -710,8 +720,8 @@ TEST(LocalModelFlashes, DecantedFreeWaterAtTemperatureAndEnthalpy) {
   Rig r(kWaterToluene);
   const double t = 75.0, h = -0.111664508874;
   const std::vector<double> z = {0.5, 0.5};
-  const Call th = Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr(z), T("DECANT")},
-                                               {0, 0, 2, 2, 2, 0, 0, 0, 0});
+  const Call th =
+      Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr(z), T("DECANT")}, {0, 0, 2, 2, 2, 0, 0, 0, 0});
   int s = 0;
   const ThFlash f = Unpack(th.Values(&s), 2, true);
   ASSERT_EQ(s, 0);
@@ -724,8 +734,8 @@ TEST(LocalModelFlashes, DecantedFreeWaterAtTemperatureAndEnthalpy) {
   EXPECT_NEAR(Call::Make<QXProc_PENTH_MOL_WAT>(r, {V(r.Var(t)), V(r.Var(f.p))}, {0}).Value(), f.hl2, 1e-9);
   // Water in the vapour at its vapour pressure over the free water; toluene over the organic liquid.
   EXPECT_NEAR(f.y[0], RigorousK(r, 0, t, f.p), 1e-8);
-  const Call organic = Call::Make<QXProc_PYKX_WAT>(
-      r, {r.Arr(f.y), r.Arr(f.x), r.Arr({1, 1}), V(r.Var(t)), V(r.Var(f.p))}, {2});
+  const Call organic =
+      Call::Make<QXProc_PYKX_WAT>(r, {r.Arr(f.y), r.Arr(f.x), r.Arr({1, 1}), V(r.Var(t)), V(r.Var(f.p))}, {2});
   EXPECT_NEAR(organic.Value(1), 0.0, 1e-8);
 }
 
@@ -748,14 +758,14 @@ TEST(LocalModelFlashes, BadOptionsFailWithAReason) {
        "Colour"},
       {"key component not in the list",
        Call::Make<QXProc_PFLASH3THKC>(
-           r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5}), T("FULL"), T("Density"), r.Texts({"", "METHANOL"})},
-           shape),
+           r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5}), T("FULL"), T("Density"), r.Texts({"", "METHANOL"})}, shape),
        "METHANOL"},
       {"key components without a key",
        Call::Make<QXProc_PFLASH3THKC>(
            r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5}), T("FULL"), T("Key components"), r.Texts({""})}, shape),
        "no key"},
-      {"vapour alone", Call::Make<QXProc_PFLASHTH>(r, {V(r.Var(t)), V(r.Var(-0.2)), r.Arr({0.5, 0.5})}, {0, 0, 2, 2, 0, 0}),
+      {"vapour alone",
+       Call::Make<QXProc_PFLASHTH>(r, {V(r.Var(t)), V(r.Var(-0.2)), r.Arr({0.5, 0.5})}, {0, 0, 2, 2, 0, 0}),
        "not determine"},
       {"phase compositions into outputs of another length",
        Call::Make<QXProc_PFLASH3TH>(r, {V(r.Var(t)), V(r.Var(h)), r.Arr({0.5, 0.5}), T("FULL")},
@@ -792,8 +802,8 @@ TEST(LocalModelFlashes, BubbleAndDewTemperaturesOfBenzeneToluene) {
   };
   const Case cases[] = {
       {{0.5, 0.5}, 92.2, 98.5, 0.5},
-      {{1.0, 0.0}, 80.1, 80.1, 0.3},   // pure benzene boils at its normal boiling point
-      {{0.0, 1.0}, 110.6, 110.6, 0.3}, // and pure toluene
+      {{1.0, 0.0}, 80.1, 80.1, 0.3},    // pure benzene boils at its normal boiling point
+      {{0.0, 1.0}, 110.6, 110.6, 0.3},  // and pure toluene
   };
   for (const Case& c : cases) {
     const double b = Call::Make<QXProc_PBUBT>(r, {V(r.Var(1.01325)), r.Arr(c.x)}, {0}).Value();
