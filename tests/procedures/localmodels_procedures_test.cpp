@@ -424,6 +424,32 @@ TEST(LocalModels, DataSetsBelongToTheirCallerAndOnlyPreAndPostCallsRefit) {
   EXPECT_NE(vid, a.id);
   EXPECT_GE(vid, 1001.0);
 
+  // A pre-call may be the first call: it makes and fits the set, which the
+  // evaluations then keep.
+  Call first = Call::Make<QXProc_PLIQUID_PAR>(r, {V(r.Var(25.0)), V(r.Var(kP)), r.Arr(x1)}, {0});
+  EXPECT_EQ(first.proc->Postcall(true), 0);
+  EXPECT_EQ(first.proc->Precall(true), 0);
+  const double fid = first.Value();
+  EXPECT_GE(fid, 1001.0);
+  EXPECT_NE(fid, a.id);
+  EXPECT_NE(fid, b.id);
+  EXPECT_NEAR(density(fid, 25.0), rhoB, 1e-9);
+
+  // A parameter routine without preset outputs (free water) keeps its set
+  // through a Jacobian at a moved state as well.
+  Fitted w = FitWater(r, 25.0, x0);
+  auto water = [&](double t) {
+    return Call::Make<QXProc_PDENS_MASS_WATL>(r, {V(r.Var(t)), V(r.Var(w.id))}, {0}).Value();
+  };
+  const double rhoW = water(25.0);
+  w.t->value = 70.0;
+  EXPECT_EQ(w.par.Value(), w.id);
+  w.par.Jacobian(&s);
+  EXPECT_EQ(s, 0);
+  EXPECT_EQ(water(25.0), rhoW);
+  EXPECT_EQ(w.par.proc->Postcall(true), 0);
+  EXPECT_NE(water(25.0), rhoW);
+
   // The three-phase parameter routines need no lock in an ideal solution.
   const Fitted f3 = FitFlash3(r, kT, kX, kX2, kY);
   EXPECT_EQ(f3.par.outputs[1]->value, 0.0);
