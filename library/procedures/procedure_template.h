@@ -87,7 +87,16 @@ class QX_ProcedureTemplate : public Base {
     if (i == nIn) m_outDimStart = m_dimCursor;
   }
 
-  void Argument(const char* s) { Constant(s); }
+  // A text constant must fit its string slot: a longer one is refused here
+  // rather than cut short when it is packed.
+  void Argument(const char* s) {
+    if (s && std::strlen(s) > static_cast<std::size_t>(QXPROC_STRING_SLOT)) {
+      SetArg(false);
+      if (!m_bindError) Fail(zvt::kProcBadLayout, "a text longer than a string slot (40 characters)");
+      return;
+    }
+    Constant(s);
+  }
   void Argument(int v) { Constant(v); }
   void Argument(double v) { Constant(v); }
   void Argument(QX_VarParam& v) {

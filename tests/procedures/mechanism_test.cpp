@@ -512,6 +512,30 @@ TEST(ProcedureCall, WriteBackOfIntegersAndTexts) {
   EXPECT_EQ(host.changed, (std::vector<FakeVar*>{&n, &t1, &t3}));
 }
 
+// A text constant must fit its 40-character slot: one character more is
+// refused at binding instead of being cut short when it is packed.
+TEST(ProcedureBinding, OverLongTextConstantIsRefused) {
+  FakeVar n, t1, t2, t3, f;
+  const std::string fits(40, 'A');
+  const std::string tooLong(41, 'A');
+  for (const std::string* text : {&fits, &tooLong}) {
+    FakeHost host;
+    int result = 0;
+    testing::internal::CaptureStdout();
+    TProc_PUTBACK* p =
+        Register<TProc_PUTBACK>(host, {V(n), I(4), T(text->c_str()), A({3}, {&t1, &t2, &t3}), V(f)}, nullptr, &result);
+    const std::string said = testing::internal::GetCapturedStdout();
+    if (text == &fits) {
+      EXPECT_NE(p, nullptr);
+      EXPECT_GE(result, 0);
+    } else {
+      EXPECT_EQ(p, nullptr);
+      EXPECT_EQ(result, zvt::kProcBadLayout);
+      EXPECT_NE(said.find("longer than a string slot"), std::string::npos) << said;
+    }
+  }
+}
+
 // A constant input has no column, but uses up its derivative value.
 TEST(ProcedureCall, RoutineDerivativesPastAConstant) {
   FakeHost host;
