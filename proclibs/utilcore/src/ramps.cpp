@@ -51,16 +51,16 @@ Derivs<1, 5> dutySpec(double duty, double t, double tMin, double tMax, double ba
   using D = detail::Dual<5>;
   Derivs<1, 5> r;
   if (!allFinite(duty, t, tMin, tMax, band)) {
-    r.fail(kInvalidArgument, "duty specification: an input is not a finite number");
+    r.fail(kInvalidArgument, "duty spec: an input is not a finite number");
     return r;
   }
   if (!(band > 0.0)) {
-    r.fail(kInvalidArgument, "duty specification: the temperature band must be positive");
+    r.fail(kInvalidArgument, "duty spec: the temperature band must be positive");
     return r;
   }
   if (tMin > tMax) {
     r.fail(kInvalidArgument,
-           "duty specification: the lower temperature limit lies above the upper one");
+           "duty spec: the lower temperature limit lies above the upper one");
     return r;
   }
   const D q = D::input(duty, 0), vt = D::input(t, 1), lo = D::input(tMin, 2),

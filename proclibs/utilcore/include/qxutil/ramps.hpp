@@ -1,4 +1,4 @@
-// Ramps, the duty specification switch and the dead band.
+// Ramps, the duty spec switch and the dead band.
 //
 // A ramp factor runs linearly from 0 to 1 across its band and is held outside
 // it. On the corners of a band the derivative is that of the ramp.
