@@ -8,40 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "qxproc/routine_support.h"
-#include "qxutil/qxutil.hpp"
+#include "qxproc/utility_results.h"
 
 namespace {
 using namespace qxproc_lib;
 
-int Report(const qxutil::Status& s) {
-  std::string why = s.message;
-  if (s.subject[0]) why += std::string(": \"") + s.subject + "\"";
-  return Fail(kFailInput, why);
-}
-
-template <int NO>
-int Put(const Call& c, const qxutil::Values<NO>& r) {
-  if (!r.ok()) return Report(r);
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  return 0;
-}
-
-template <int NO, int NI>
-int Put(const Call& c, const qxutil::Derivs<NO, NI>& r) {
-  if (!r.ok()) return Report(r);
-  if (c.nValues != NI || c.nOut != NO) return Fail(kFailInput, "the routine was bound with another argument list");
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  if (c.derivs())
-    for (int o = 0; o < NO; ++o)
-      for (int j = 0; j < NI; ++j) c.d[o * NI + j] = r.d[o][j];
-  return 0;
-}
-
 int SizeMismatch(const char* what) { return Fail(kFailInput, std::string(what) + ": the array sizes do not fit together"); }
 
 }  // namespace
-
 
 // Square root; 0 and below fail (at 0 the derivative is unbounded).
 QXPROC_CALL_ROUTINE(spsqrt) { return Put(c, qxutil::squareRoot(c.a.In(0))); }
