@@ -330,6 +330,14 @@ int Liquid(const DataSet& ds, double phase, const PhaseFit*& f) {
   return 0;
 }
 
+int Vapour(const DataSet& ds) {
+  return ds.vap.have ? 0 : Fail(kFailData, "the data set has no local model of the vapour");
+}
+
+int FreeWater(const DataSet& ds) {
+  return ds.water.have ? 0 : Fail(kFailData, "the data set has no local model of the free water");
+}
+
 int Sized(const DataSet& ds, int n) {
   if (static_cast<std::size_t>(n) != ds.names.size())
     return Fail(kFailInput, "the composition has " + std::to_string(n) + " elements but the data set " +
@@ -450,7 +458,7 @@ QXPROC_ROUTINE(vexlvmx) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   const double tk = Kelvin(t);
@@ -470,7 +478,7 @@ QXPROC_ROUTINE(vexlvex) {
   const DataSet* ds = nullptr;
   const int n = a.inDims[0];
   if (int s = Lookup(a.In(3), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   if (int s = Sized(*ds, n)) return s;
   const bool dv = Derivs(type);
   a.Out(0) =
@@ -527,7 +535,7 @@ QXPROC_ROUTINE(vexl0kw) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
-  if (!ds->water.have) return Fail(kFailData, "the data set has no local model of the free water");
+  if (int s = FreeWater(*ds)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   double dT = 0.0, dP = 0.0;
@@ -565,8 +573,8 @@ static int WaterValue(const Args& a, double* d, int type, int what) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
+  if (int s = FreeWater(*ds)) return s;
   const WaterFit& w = ds->water;
-  if (!w.have) return Fail(kFailData, "the data set has no local model of the free water");
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   double v = 0.0, dT = 0.0;
@@ -615,7 +623,7 @@ QXPROC_ROUTINE(vexlvsx) {
   const DataSet* ds = nullptr;
   const int n = a.inDims[0];
   if (int s = Lookup(a.In(3), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   if (int s = Sized(*ds, n)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
