@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "../tests/equations/test_model.h"
-#include "zvt/driver.h"
+#include "driver_bench.h"
 
 namespace {
 
@@ -21,9 +21,7 @@ struct Bench {
     model->AddRef();
     driver = new zvt::InstanceDriver(flowsheet, *model);
     driver->Bind();
-    QX_StrSetValue comps;
-    for (int i = 0; i < components; ++i) comps.Add(("C" + std::to_string(i + 1)).c_str());
-    model->COMPS.AssignUser(QX_Value(comps));
+    model->COMPS.AssignUser(QX_Value(qxbench::NumberedComponents(components)));
     model->NSET.AssignUser(QX_Value(QX_IntSetValue(1, components)));
     model->OPT.AssignUser(QX_Value("Yes"));
     driver->SetDims();
@@ -50,20 +48,12 @@ struct Bench {
 
 void BM_Residuals(benchmark::State& state) {
   Bench b(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.driver->Residuals(b.residuals.data(), 0));
-    benchmark::ClobberMemory();
-  }
-  state.counters["rows"] = b.driver->RowCount();
+  qxbench::TimeResiduals(state, *b.driver, b.residuals);
 }
 
 void BM_Jacobian(benchmark::State& state) {
   Bench b(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.driver->Jacobian(b.jacobian.data(), 0));
-    benchmark::ClobberMemory();
-  }
-  state.counters["entries"] = b.driver->EntryCount();
+  qxbench::TimeJacobian(state, *b.driver, b.jacobian);
 }
 
 // Central differences over every variable of the pattern: what the analytic
@@ -71,21 +61,8 @@ void BM_Jacobian(benchmark::State& state) {
 void BM_FiniteDifferenceJacobian(benchmark::State& state) {
   Bench b(static_cast<int>(state.range(0)));
   std::vector<QX_REALVARIABLE*> vars;
-  for (const QX_VarParam* v : b.model->Columns())
-    if (auto* r = dynamic_cast<QX_REALVARIABLE*>(const_cast<QX_VarParam*>(v))) vars.push_back(r);
-  std::vector<double> up(b.residuals.size()), down(b.residuals.size());
-  for (auto _ : state) {
-    for (QX_REALVARIABLE* v : vars) {
-      const double x = v->Value();
-      v->SetValue(x + 1e-6);
-      b.driver->Residuals(up.data(), 0);
-      v->SetValue(x - 1e-6);
-      b.driver->Residuals(down.data(), 0);
-      v->SetValue(x);
-    }
-    benchmark::ClobberMemory();
-  }
-  state.counters["variables"] = static_cast<double>(vars.size());
+  qxbench::AddRealColumns(*b.model, vars);
+  qxbench::TimeCentralDifferences(state, *b.driver, vars);
 }
 
 BENCHMARK(BM_Residuals)->Arg(20);

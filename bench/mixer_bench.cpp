@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "driver_bench.h"
 #include "mixing/inletmixer.h"
-#include "zvt/driver.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ struct MixerBench {
 
   MixerBench(int feeds, int components) {
     mixer = INLETMIXERFactory();
-    QX_StrSetValue comps;
-    for (int i = 0; i < components; ++i) comps.Add(("C" + std::to_string(i + 1)).c_str());
-    mixer->SetComponentList(comps);
+    mixer->SetComponentList(qxbench::NumberedComponents(components));
     for (int k = 0; k < feeds; ++k) mixer->IN_F.CreateConnectionPort(("S" + std::to_string(k + 1)).c_str(), 0);
     driver = new zvt::InstanceDriver(flowsheet, *mixer);
     driver->Bind();
@@ -49,20 +47,12 @@ struct MixerBench {
 
 void BM_MixerResiduals(benchmark::State& state) {
   MixerBench b(10, 20);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.driver->Residuals(b.residuals.data(), 0));
-    benchmark::ClobberMemory();
-  }
-  state.counters["rows"] = b.driver->RowCount();
+  qxbench::TimeResiduals(state, *b.driver, b.residuals);
 }
 
 void BM_MixerJacobian(benchmark::State& state) {
   MixerBench b(10, 20);
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(b.driver->Jacobian(b.jacobian.data(), 0));
-    benchmark::ClobberMemory();
-  }
-  state.counters["entries"] = b.driver->EntryCount();
+  qxbench::TimeJacobian(state, *b.driver, b.jacobian);
 }
 
 // Both evaluations timed side by side; the counter is Jacobian time over
@@ -89,22 +79,8 @@ void BM_MixerJacobianOverResiduals(benchmark::State& state) {
 void BM_MixerFiniteDifferenceJacobian(benchmark::State& state) {
   MixerBench b(10, 20);
   std::vector<QX_REALVARIABLE*> vars;
-  for (QX_ModelType* m : b.driver->Instances())
-    for (const QX_VarParam* v : m->Columns())
-      if (auto* r = dynamic_cast<QX_REALVARIABLE*>(const_cast<QX_VarParam*>(v))) vars.push_back(r);
-  std::vector<double> up(b.residuals.size()), down(b.residuals.size());
-  for (auto _ : state) {
-    for (QX_REALVARIABLE* v : vars) {
-      const double x = v->Value();
-      v->SetValue(x + 1e-6);
-      b.driver->Residuals(up.data(), 0);
-      v->SetValue(x - 1e-6);
-      b.driver->Residuals(down.data(), 0);
-      v->SetValue(x);
-    }
-    benchmark::ClobberMemory();
-  }
-  state.counters["variables"] = static_cast<double>(vars.size());
+  for (QX_ModelType* m : b.driver->Instances()) qxbench::AddRealColumns(*m, vars);
+  qxbench::TimeCentralDifferences(state, *b.driver, vars);
 }
 
 BENCHMARK(BM_MixerResiduals);

@@ -45,6 +45,16 @@ struct Call {
   }
 };
 
+// The temperature moved between two values, so that every call sees a
+// changed input.
+struct Flip {
+  bool on = false;
+  double Next() {
+    on = !on;
+    return on ? 40.001 : 40.0;
+  }
+};
+
 void BM_ResidualCached(benchmark::State& state) {
   Call<QXProc_PENTH_MOL_LIQ> c;
   double r[1];
@@ -59,10 +69,9 @@ BENCHMARK(BM_ResidualCached);
 void BM_ResidualChangedInput(benchmark::State& state) {
   Call<QXProc_PENTH_MOL_LIQ> c;
   double r[1];
-  bool flip = false;
+  Flip flip;
   for (auto _ : state) {
-    c.t.value = flip ? 40.0 : 40.001;
-    flip = !flip;
+    c.t.value = flip.Next();
     int index = 0;
     benchmark::DoNotOptimize(c.proc->Residuals(r, index));
     benchmark::DoNotOptimize(r[0]);
@@ -70,30 +79,23 @@ void BM_ResidualChangedInput(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidualChangedInput);
 
-void BM_JacobianRoutineDerivatives(benchmark::State& state) {
-  Call<QXProc_PENTH_MOL_LIQ> c;
+// The Jacobian of class P at a changed input every call.
+template <class P>
+void TimeJacobian(benchmark::State& state) {
+  Call<P> c;
   double j[8];
-  bool flip = false;
+  Flip flip;
   for (auto _ : state) {
-    c.t.value = flip ? 40.0 : 40.001;
-    flip = !flip;
+    c.t.value = flip.Next();
     int index = 0;
     benchmark::DoNotOptimize(c.proc->Jacobian(j, index));
   }
 }
+
+void BM_JacobianRoutineDerivatives(benchmark::State& state) { TimeJacobian<QXProc_PENTH_MOL_LIQ>(state); }
 BENCHMARK(BM_JacobianRoutineDerivatives);
 
-void BM_JacobianForwardDifference(benchmark::State& state) {
-  Call<QXProc_PENTH_MOL_LIQP> c;
-  double j[8];
-  bool flip = false;
-  for (auto _ : state) {
-    c.t.value = flip ? 40.0 : 40.001;
-    flip = !flip;
-    int index = 0;
-    benchmark::DoNotOptimize(c.proc->Jacobian(j, index));
-  }
-}
+void BM_JacobianForwardDifference(benchmark::State& state) { TimeJacobian<QXProc_PENTH_MOL_LIQP>(state); }
 BENCHMARK(BM_JacobianForwardDifference);
 
 }  // namespace

@@ -55,6 +55,47 @@ struct WalkBase {
   }
 };
 
+// What the residual and derivative walks share: the array they write, the
+// group asked for (0: all) and the next place in the array.
+template <class Host>
+struct ArrayWalk : WalkBase<Host> {
+  double* values;
+  int group;
+  int index;
+  bool done = false;
+  ArrayWalk(Host& h, int base, double* v, int g, int i) : WalkBase<Host>{h, base}, values(v), group(g), index(i) {}
+  // Whether n places from the next one lie within the array of `limit`
+  // places; the walk fails when they do not.
+  bool Room(int n, int limit) {
+    if (!values || index < 0 || index + n > limit) {
+      this->Fail(zvt::kModelRange);
+      return false;
+    }
+    return true;
+  }
+  // The internal connection of the group asked for; null when there is none
+  // (the walk fails) or the walk has failed already.
+  QX_Connection* GroupConnection() {
+    if (this->status) return nullptr;
+    QX_Connection* c = this->host.Connection(group);
+    if (!c) this->Fail(zvt::kModelMissing);
+    return c;
+  }
+  // Group g: its body when the walk asks for it (or for every group); else
+  // `pass(group, index)` moves the index past the group's places.
+  template <class Fn, class Pass>
+  void Walk(int g, Fn&& body, Pass&& pass) {
+    if (this->status || done) return;
+    this->k = g;
+    if (group != 0 && group != this->base + g) {
+      pass(this->base + g, index);
+      return;
+    }
+    body();
+    if (group != 0) done = true;
+  }
+};
+
 // Registration: SetGroupLimits per row, AddNonZero per occurrence.
 template <class Host>
 struct SetUpWalker : WalkBase<Host> {
@@ -106,31 +147,17 @@ struct SetUpWalker : WalkBase<Host> {
 // Residuals of the requested group (0: all), at their places in the
 // instance's sequence.
 template <class Host>
-struct ResidualWalker : WalkBase<Host> {
-  double* values;
-  int group;
-  int index;
-  bool done = false;
-  ResidualWalker(Host& h, int base, double* v, int g, int i) : WalkBase<Host>{h, base}, values(v), group(g), index(i) {}
+struct ResidualWalker : ArrayWalk<Host> {
+  using ArrayWalk<Host>::ArrayWalk;
   template <class Fn>
   void Group(int g, Fn&& body) {
-    if (this->status || done) return;
-    this->k = g;
-    if (group != 0 && group != this->base + g) {
-      this->host.AddEqnsInGroup(this->base + g, index);
-      return;
-    }
-    body();
-    if (group != 0) done = true;
+    this->Walk(g, body, [this](int skipped, int& at) { this->host.AddEqnsInGroup(skipped, at); });
   }
   template <class E>
   void Row(const char*, const E& e) {
     if (!this->Check(e)) return;
-    if (!values || index < 0 || index >= this->host.ResidualLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
-    values[index++] = e.Value();
+    if (!this->Room(1, this->host.ResidualLimit())) return;
+    this->values[this->index++] = e.Value();
   }
   template <class C, class Then, class Else>
   void If(const char*, const C& cond, Then&& then, Else&& otherwise) {
@@ -143,29 +170,18 @@ struct ResidualWalker : WalkBase<Host> {
   void Call(int id, const char*, Bind&&) {
     if (this->status) return;
     zvt::ProcedureCall call;
-    if (this->host.FindProcedureCall(index + 1, id, &call) < 0 || !call.binding) {
+    if (this->host.FindProcedureCall(this->index + 1, id, &call) < 0 || !call.binding) {
       this->Fail(zvt::kModelMissing);
       return;
     }
-    if (!values || index < 0 || index + call.rows > this->host.ResidualLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
-    const int r = call.binding->Residuals(values, index);
+    if (!this->Room(call.rows, this->host.ResidualLimit())) return;
+    const int r = call.binding->Residuals(this->values, this->index);
     if (r < 0) this->Fail(r);
   }
   void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
-    if (this->status) return;
-    QX_Connection* c = this->host.Connection(group);
-    if (!c) {
-      this->Fail(zvt::kModelMissing);
-      return;
-    }
-    if (!values || index < 0 || index + c->RowCount() > this->host.ResidualLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
-    const int r = c->Residuals(index, values);
+    QX_Connection* c = this->GroupConnection();
+    if (!c || !this->Room(c->RowCount(), this->host.ResidualLimit())) return;
+    const int r = c->Residuals(this->index, this->values);
     if (r < 0) this->Fail(r);
   }
 };
@@ -229,32 +245,18 @@ struct RecordWalker : WalkBase<Host> {
 
 // Derivative values, one per occurrence, in pattern order.
 template <class Host>
-struct DerivativeWalker : WalkBase<Host> {
-  double* values;
-  int group;
-  int index;
-  bool done = false;
+struct DerivativeWalker : ArrayWalk<Host> {
   bool active = true;
-  DerivativeWalker(Host& h, int base, double* v, int g, int i) : WalkBase<Host>{h, base}, values(v), group(g), index(i) {}
+  using ArrayWalk<Host>::ArrayWalk;
   template <class Fn>
   void Group(int g, Fn&& body) {
-    if (this->status || done) return;
-    this->k = g;
-    if (group != 0 && group != this->base + g) {
-      this->host.AddNZsandProcsInGroup(this->base + g, index);
-      return;
-    }
-    body();
-    if (group != 0) done = true;
+    this->Walk(g, body, [this](int skipped, int& at) { this->host.AddNZsandProcsInGroup(skipped, at); });
   }
   // One value (the sink of the expression nodes).
   void Put(double v) {
     if (this->status) return;
-    if (!values || index < 0 || index >= this->host.JacobianLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
-    values[index++] = v;
+    if (!this->Room(1, this->host.JacobianLimit())) return;
+    this->values[this->index++] = v;
   }
   template <class E>
   void Row(const char*, const E& e) {
@@ -268,10 +270,10 @@ struct DerivativeWalker : WalkBase<Host> {
     const bool saved = active;
     active = saved && holds;
     then();
-    this->host.SetConditionalNZCount(values, index);
+    this->host.SetConditionalNZCount(this->values, this->index);
     active = saved && !holds;
     otherwise();
-    this->host.SetConditionalNZCount(values, index);
+    this->host.SetConditionalNZCount(this->values, this->index);
     active = saved;
   }
   // A procedure call: the next recorded call writes its entries.
@@ -284,26 +286,15 @@ struct DerivativeWalker : WalkBase<Host> {
       return;
     }
     if (!call.binding) return;  // a call without outputs has no entries
-    if (!values || index < 0 || index + call.entries > this->host.JacobianLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
+    if (!this->Room(call.entries, this->host.JacobianLimit())) return;
     if (!active) return;  // SetConditionalNZCount accounts for an unwritten branch
-    const int r = call.binding->Jacobian(values, index);
+    const int r = call.binding->Jacobian(this->values, this->index);
     if (r < 0) this->Fail(r);
   }
   void Connect(QX_Type&, QX_Type&, QX_Type&, const char*) {
-    if (this->status) return;
-    QX_Connection* c = this->host.Connection(group);
-    if (!c) {
-      this->Fail(zvt::kModelMissing);
-      return;
-    }
-    if (!values || index < 0 || index + c->EntryCount() > this->host.JacobianLimit()) {
-      this->Fail(zvt::kModelRange);
-      return;
-    }
-    const int r = c->Jacobian(index, values);
+    QX_Connection* c = this->GroupConnection();
+    if (!c || !this->Room(c->EntryCount(), this->host.JacobianLimit())) return;
+    const int r = c->Jacobian(this->index, this->values);
     if (r < 0) this->Fail(r);
   }
 };
@@ -328,16 +319,23 @@ int SetUpLevel(Host& host, Level& level, int total, Fn&& equations) {
   return host.SetLocalEqnCount(w.total);
 }
 
-template <class Host, class Fn>
-int ResidualLevel(Host& host, const Level& level, double* values, int group, int index, Fn&& equations) {
+// A walk that writes the level's `own` places of an array from `index` on;
+// answers the place after the level's or a failure.
+template <template <class> class Walker, class Host, class Fn>
+int ArrayLevel(Host& host, const Level& level, int own, double* values, int group, int index, Fn&& equations) {
   if (index < 0) return index;
-  const int end = index + level.ownEqns;
+  const int end = index + own;
   if (!host.ContainsGroup(group)) return end;
-  ResidualWalker<Host> w(host, level.groupBase, values, group, index);
+  Walker<Host> w(host, level.groupBase, values, group, index);
   equations(w);
   if (w.status) return w.status;
   if (host.Fault()) return host.Fault();
   return w.done ? end : w.index;
+}
+
+template <class Host, class Fn>
+int ResidualLevel(Host& host, const Level& level, double* values, int group, int index, Fn&& equations) {
+  return ArrayLevel<ResidualWalker>(host, level, level.ownEqns, values, group, index, equations);
 }
 
 template <class Host, class Fn>
@@ -359,14 +357,7 @@ int RecordLevel(Host& host, Level& level, int*& first, int*& second, int count, 
 
 template <class Host, class Fn>
 int DerivativeLevel(Host& host, const Level& level, double* values, int group, int index, Fn&& equations) {
-  if (index < 0) return index;
-  const int end = index + level.ownEntries;
-  if (!host.ContainsGroup(group)) return end;
-  DerivativeWalker<Host> w(host, level.groupBase, values, group, index);
-  equations(w);
-  if (w.status) return w.status;
-  if (host.Fault()) return host.Fault();
-  return w.done ? end : w.index;
+  return ArrayLevel<DerivativeWalker>(host, level, level.ownEntries, values, group, index, equations);
 }
 
 }  // namespace qx::eq

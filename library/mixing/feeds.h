@@ -1,8 +1,10 @@
 // Reading the feeds of a mixer's input multiport: the port of a connection
 // name and its variables, each null when the port (or the element) does not
 // exist, so that an equation over a missing feed is refused rather than
-// evaluated through null.
+// evaluated through null. The reductions a mixer forms over its feeds are
+// here too, one form for every mixer.
 #pragma once
+#include "equations/expr.h"
 #include "ports/ports.h"
 
 namespace qx {
@@ -36,6 +38,32 @@ struct Feeds {
   QX_PRESSURE* P(const QX_StringSetIter& i) const noexcept {
     auto* p = Port(i);
     return p ? &p->P : nullptr;
+  }
+
+  // Sums over the connected feeds: flow, flow times the mole fraction of
+  // the component the iterator stands on, that mole fraction alone, flow
+  // times enthalpy, enthalpy alone; and the least feed pressure.
+  auto SumF() const {
+    return eq::Sum(m.Connections(), [f = *this](QX_StringSetIter& i) { return eq::V(f.F(i)); });
+  }
+  auto SumFZ(const QX_StringSetIter& comp) const {
+    return eq::Sum(m.Connections(), [f = *this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return eq::V(f.F(i)) * eq::V(f.Z(i, c, k));
+    });
+  }
+  auto SumZ(const QX_StringSetIter& comp) const {
+    return eq::Sum(m.Connections(), [f = *this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
+      return eq::V(f.Z(i, c, k));
+    });
+  }
+  auto SumFH() const {
+    return eq::Sum(m.Connections(), [f = *this](QX_StringSetIter& i) { return eq::V(f.F(i)) * eq::V(f.H(i)); });
+  }
+  auto SumH() const {
+    return eq::Sum(m.Connections(), [f = *this](QX_StringSetIter& i) { return eq::V(f.H(i)); });
+  }
+  auto MinP() const {
+    return eq::MinOf(m.Connections(), [f = *this](QX_StringSetIter& i) { return eq::V(f.P(i)); });
   }
 };
 

@@ -36,13 +36,13 @@ int QX_INLETMIXER::ExecuteAssignments(int first, int second) {
   return result;
 }
 
-double QX_INLETMIXER::Sigma292242640() { return qx::ValueOrNaN(SumF()); }
-double QX_INLETMIXER::Sigma292244432(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(c)); }
-double QX_INLETMIXER::Sigma292246344(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(c)); }
-double QX_INLETMIXER::Sigma292247960() { return qx::ValueOrNaN(SumFH()); }
-double QX_INLETMIXER::Sigma292249760() { return qx::ValueOrNaN(SumH()); }
+double QX_INLETMIXER::Sigma292242640() { return qx::ValueOrNaN(Feed().SumF()); }
+double QX_INLETMIXER::Sigma292244432(QX_StringSetIter& c) { return qx::ValueOrNaN(Feed().SumFZ(c)); }
+double QX_INLETMIXER::Sigma292246344(QX_StringSetIter& c) { return qx::ValueOrNaN(Feed().SumZ(c)); }
+double QX_INLETMIXER::Sigma292247960() { return qx::ValueOrNaN(Feed().SumFH()); }
+double QX_INLETMIXER::Sigma292249760() { return qx::ValueOrNaN(Feed().SumH()); }
 double QX_INLETMIXER::Min292251376(int k, double v) {
-  const auto m = MinP();
+  const auto m = Feed().MinP();
   if (!m.Valid()) return __builtin_nan("");
   return k < 0 ? m.Fold() : m.Indicator(k, v);
 }

@@ -42,30 +42,6 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
 
  private:
   qx::Feeds<QX_QX_MIMATERIALPORTRPREV> Feed() noexcept { return {IN_F}; }
-  auto SumF() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
-  }
-  auto SumFZ(const QX_StringSetIter& comp) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c, k));
-    });
-  }
-  auto SumZ(const QX_StringSetIter& comp) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().Z(i, c, k));
-    });
-  }
-  auto SumFH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
-    });
-  }
-  auto SumH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
-  }
-  auto MinP() {
-    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
-  }
 
  public:
   template <class W>
@@ -76,20 +52,20 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
     const int n = SetSize(feeds);
     w.Group(1, [&] {
       if (ReverseFlow()) return;
-      w.Row("QX_Eqn1", V(FIN) - SumF());
+      w.Row("QX_Eqn1", V(FIN) - Feed().SumF());
       if (n == 1) {
         for (QX_StringSetIter c(comps); c.Next();)
           for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c, c.Index())));
       } else {
         for (QX_StringSetIter c(comps); c.Next();)
-          w.If("QX_If3", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(c)); },
-               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(c)); });
+          w.If("QX_If3", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - Feed().SumFZ(c)); },
+               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - Feed().SumZ(c)); });
       }
       if (n == 1) {
         for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
       } else {
-        w.If("QX_If5", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
-             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
+        w.If("QX_If5", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - Feed().SumFH()); },
+             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - Feed().SumH()); });
       }
     });
     w.Group(2, [&] {
@@ -97,7 +73,7 @@ class QX_INLETMIXER : public QX_GENERICMODEL {
         const bool rflow = GLOBALRFLOW.Get() && GLOBALRFLOW.Get()->Logical();
         for (QX_StringSetIter i(feeds); i.Next();) w.Row(rflow ? "QX_Eqn8" : "QX_Eqn9", V(Feed().P(i)) - V(PIN));
       } else {
-        w.Row("QX_Eqn10", V(PIN) - MinP());
+        w.Row("QX_Eqn10", V(PIN) - Feed().MinP());
       }
     });
   }

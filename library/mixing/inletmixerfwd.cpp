@@ -16,13 +16,13 @@ int QX_INLETMIXERFWD::ExecuteAssignments(int first, int second) {
   return result;
 }
 
-double QX_INLETMIXERFWD::Sigma292267928() { return qx::ValueOrNaN(SumF()); }
-double QX_INLETMIXERFWD::Sigma292269696(QX_StringSetIter& c) { return qx::ValueOrNaN(SumFZ(c)); }
-double QX_INLETMIXERFWD::Sigma292271616(QX_StringSetIter& c) { return qx::ValueOrNaN(SumZ(c)); }
-double QX_INLETMIXERFWD::Sigma292273248() { return qx::ValueOrNaN(SumFH()); }
-double QX_INLETMIXERFWD::Sigma292275040() { return qx::ValueOrNaN(SumH()); }
+double QX_INLETMIXERFWD::Sigma292267928() { return qx::ValueOrNaN(Feed().SumF()); }
+double QX_INLETMIXERFWD::Sigma292269696(QX_StringSetIter& c) { return qx::ValueOrNaN(Feed().SumFZ(c)); }
+double QX_INLETMIXERFWD::Sigma292271616(QX_StringSetIter& c) { return qx::ValueOrNaN(Feed().SumZ(c)); }
+double QX_INLETMIXERFWD::Sigma292273248() { return qx::ValueOrNaN(Feed().SumFH()); }
+double QX_INLETMIXERFWD::Sigma292275040() { return qx::ValueOrNaN(Feed().SumH()); }
 double QX_INLETMIXERFWD::Min292276040(int k, double v) {
-  const auto m = MinP();
+  const auto m = Feed().MinP();
   if (!m.Valid()) return __builtin_nan("");
   return k < 0 ? m.Fold() : m.Indicator(k, v);
 }

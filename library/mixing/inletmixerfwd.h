@@ -37,30 +37,6 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
 
  private:
   qx::Feeds<QX_QX_MIMATERIALPORTRP> Feed() noexcept { return {IN_F}; }
-  auto SumF() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().F(i)); });
-  }
-  auto SumFZ(const QX_StringSetIter& comp) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().Z(i, c, k));
-    });
-  }
-  auto SumZ(const QX_StringSetIter& comp) {
-    return qx::eq::Sum(IN_F.Connections(), [this, c = comp.Current(), k = comp.Index()](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().Z(i, c, k));
-    });
-  }
-  auto SumFH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) {
-      return qx::eq::V(Feed().F(i)) * qx::eq::V(Feed().H(i));
-    });
-  }
-  auto SumH() {
-    return qx::eq::Sum(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().H(i)); });
-  }
-  auto MinP() {
-    return qx::eq::MinOf(IN_F.Connections(), [this](QX_StringSetIter& i) { return qx::eq::V(Feed().P(i)); });
-  }
 
  public:
   template <class W>
@@ -69,30 +45,30 @@ class QX_INLETMIXERFWD : public QX_GENERICMODEL {
     const QX_SetValue& feeds = IN_F.Connections();
     const QX_SetValue& comps = ComponentList();
     const int n = SetSize(feeds);
-    w.Group(1, [&] { w.Row("QX_Eqn1", V(FIN) - SumF()); });
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(FIN) - Feed().SumF()); });
     w.Group(2, [&] {
       if (n == 1) {
         for (QX_StringSetIter c(comps); c.Next();)
           for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn2", V(ZIN.At(*c)) - V(Feed().Z(i, *c, c.Index())));
       } else {
         for (QX_StringSetIter c(comps); c.Next();)
-          w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - SumFZ(c)); },
-               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - SumZ(c)); });
+          w.If("QX_If2", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn3", V(FIN) * V(ZIN.At(*c)) - Feed().SumFZ(c)); },
+               [&] { w.Row("QX_Eqn4", V(NC) * V(ZIN.At(*c)) - Feed().SumZ(c)); });
       }
     });
     w.Group(3, [&] {
       if (n == 1) {
         for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn5", V(HIN) - V(Feed().H(i)));
       } else {
-        w.If("QX_If4", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - SumFH()); },
-             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - SumH()); });
+        w.If("QX_If4", V(FIN) > G(EPS), [&] { w.Row("QX_Eqn6", V(FIN) * V(HIN) - Feed().SumFH()); },
+             [&] { w.Row("QX_Eqn7", V(NC) * V(HIN) - Feed().SumH()); });
       }
     });
     w.Group(4, [&] {
       if (PDRIVEN.Logical()) {
         for (QX_StringSetIter i(feeds); i.Next();) w.Row("QX_Eqn8", V(Feed().P(i)) - V(PIN));
       } else {
-        w.Row("QX_Eqn9", V(PIN) - MinP());
+        w.Row("QX_Eqn9", V(PIN) - Feed().MinP());
       }
     });
   }

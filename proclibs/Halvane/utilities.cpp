@@ -10,117 +10,57 @@
 // reason.
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 
-#include "qxproc/routine_support.h"
-#include "qxutil/qxutil.hpp"
+#include "qxproc/utility_results.h"
 
-namespace {
 using namespace qxproc_lib;
-
-// One call of a 14-argument routine as the routine sees it.
-struct Call {
-  Args a;
-  const int* outDims;
-  double* d;
-  int nOut;     // output elements
-  int nValues;  // input values: the columns of the derivative table
-  int type;
-  int* iword;   // a word of the calling procedure object, kept between calls
-  bool derivs() const { return type == QXPROC_CALL_DERIVATIVE; }
-  int Integer(int k) const {
-    int v = 0;
-    std::memcpy(&v, &a.buf[a.inOff[k] - QXPROC_BASE_INDEX], sizeof v);
-    return v;
-  }
-};
-
-int Report(const qxutil::Status& s) {
-  std::string why = s.message;
-  if (s.subject[0]) why += std::string(": \"") + s.subject + "\"";
-  return Fail(kFailInput, why);
-}
-
-template <int NO>
-int Put(const Call& c, const qxutil::Values<NO>& r) {
-  if (!r.ok()) return Report(r);
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  return 0;
-}
-
-// Values and, on a derivative call, the derivatives: input j of the
-// computation is input value j of the routine (every input a scalar).
-template <int NO, int NI>
-int Put(const Call& c, const qxutil::Derivs<NO, NI>& r) {
-  if (!r.ok()) return Report(r);
-  if (c.nValues != NI || c.nOut != NO) return Fail(kFailInput, "the routine was bound with another argument list");
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  if (c.derivs())
-    for (int o = 0; o < NO; ++o)
-      for (int j = 0; j < NI; ++j) c.d[o * NI + j] = r.d[o][j];
-  return 0;
-}
-
-}  // namespace
-
-// The 14-argument routines of this library. A pre-call or post-call has
-// nothing to prepare or finish here and succeeds.
-#define HALVANE_ROUTINE(NAME)                                                                                   \
-  static int NAME##_body(const Call& c);                                                                        \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff, \
-                                   const int* outOff, int* ifail, int* iword, double*, int*, double* d,         \
-                                   const int* nOut, const int* nValues, const int* type) {                      \
-    const Call c{{in, inDims, inOff, outOff}, outDims, d, *nOut, *nValues, *type, iword};                       \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(c);              \
-  }                                                                                                             \
-  static int NAME##_body(const Call& c)
 
 // ---------------------------------------------------------------- arithmetic
 
 // Quotient of input 1 by input 2; a zero divisor is a failure.
-HALVANE_ROUTINE(spdivi) { return Put(c, qxutil::divide(c.a.In(0), c.a.In(1))); }
+QXPROC_CALL_ROUTINE(spdivi) { return Put(c, qxutil::divide(c.a.In(0), c.a.In(1))); }
 
 // Integer part, truncated towards zero.
-HALVANE_ROUTINE(spint) { return Put(c, qxutil::integerPart(c.a.In(0))); }
+QXPROC_CALL_ROUTINE(spint) { return Put(c, qxutil::integerPart(c.a.In(0))); }
 
 // ---------------------------------------------------------------- limits
 
 // The value held between the lower and the upper limit. The output slot
 // holds the limited variable's present value; the limit does not need it.
-HALVANE_ROUTINE(splim) { return Put(c, qxutil::limit(c.a.In(0), c.a.In(1), c.a.In(2))); }
+QXPROC_CALL_ROUTINE(splim) { return Put(c, qxutil::limit(c.a.In(0), c.a.In(1), c.a.In(2))); }
 
 // ---------------------------------------------------------------- ramps
 
 // Requested value, ramped to 0 as the watched quantity falls from twice its
 // lower limit to the limit.
-HALVANE_ROUTINE(spminrmp) { return Put(c, qxutil::minRamp(c.a.In(0), c.a.In(1), c.a.In(2))); }
+QXPROC_CALL_ROUTINE(spminrmp) { return Put(c, qxutil::minRamp(c.a.In(0), c.a.In(1), c.a.In(2))); }
 
 // Duty, ramped by the liquid volume against the band times the total volume.
-HALVANE_ROUTINE(spminarm) { return Put(c, qxutil::minRampVolume(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3))); }
+QXPROC_CALL_ROUTINE(spminarm) { return Put(c, qxutil::minRampVolume(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3))); }
 
 // The duty applied for a specified duty within the temperature limits.
-HALVANE_ROUTINE(spqspc) {
+QXPROC_CALL_ROUTINE(spqspc) {
   return Put(c, qxutil::dutySpec(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4)));
 }
 
 // Dead band: inputs value, centre, width below, width above, gain.
-HALVANE_ROUTINE(spdband) {
+QXPROC_CALL_ROUTINE(spdband) {
   return Put(c, qxutil::deadBand(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4)));
 }
 
 // ---------------------------------------------------------------- mode, copies, signals
 
 // The solution mode: the runtime solves the steady state (1).
-HALVANE_ROUTINE(spsolmod) { return Put(c, qxutil::solutionMode(qxutil::SolutionMode::SteadyState)); }
+QXPROC_CALL_ROUTINE(spsolmod) { return Put(c, qxutil::solutionMode(qxutil::SolutionMode::SteadyState)); }
 
-HALVANE_ROUTINE(spcopy1) { return Put(c, qxutil::copyValue(c.a.In(0))); }
+QXPROC_CALL_ROUTINE(spcopy1) { return Put(c, qxutil::copyValue(c.a.In(0))); }
 
 // Element by element; the two vectors must have the same length.
-HALVANE_ROUTINE(spcopyz) {
+QXPROC_CALL_ROUTINE(spcopyz) {
   const int n = c.a.inDims[0];
-  const int m = c.outDims[0];
+  const int m = c.a.outDims[0];
   if (n < 0 || m < 0) return Fail(kFailInput, "vector copy: a negative length");
   const qxutil::Status s = qxutil::copyVector(std::span<const double>(c.a.InArray(0), static_cast<std::size_t>(n)),
                                               std::span<double>(&c.a.Out(0), static_cast<std::size_t>(m)));
@@ -136,7 +76,7 @@ double WholeSeed(double seed) { return std::isfinite(seed) ? std::nearbyint(seed
 // of a seed is the same in every run, and the procedure object counts its
 // samples (the word it hands every call), so that each call that is made
 // draws the next one.
-HALVANE_ROUTINE(spgauss) {
+QXPROC_CALL_ROUTINE(spgauss) {
   const double seed = WholeSeed(c.a.In(0));
   constexpr double kLimit = 9007199254740992.0;  // 2^53
   if (!std::isfinite(seed) || std::fabs(seed) >= kLimit)
@@ -152,18 +92,18 @@ HALVANE_ROUTINE(spgauss) {
 // Pseudo-random binary sequence: mode "On" or "Off", time, clock period,
 // low and high value, seed; the output slot holds the present value, which
 // "Off" keeps.
-HALVANE_ROUTINE(spprbs) {
+QXPROC_CALL_ROUTINE(spprbs) {
   return Put(c, qxutil::binarySequence(c.a.Text(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4), WholeSeed(c.a.In(5)),
                                        c.a.Out(0)));
 }
 
 // No computation is defined for these two procedures: they answer with a
 // failure that says so rather than with a number.
-HALVANE_ROUTINE(spmanw) {
+QXPROC_CALL_ROUTINE(spmanw) {
   (void)c;
   return Fail(kFailData, "spmanw: this library defines no computation for this procedure");
 }
-HALVANE_ROUTINE(sprmod) {
+QXPROC_CALL_ROUTINE(sprmod) {
   (void)c;
   return Fail(kFailData, "sprmod: this library defines no computation for this procedure");
 }
@@ -171,27 +111,27 @@ HALVANE_ROUTINE(sprmod) {
 // ---------------------------------------------------------------- vessels
 
 // Volume below a level: level, length, diameter, orientation, head type.
-HALVANE_ROUTINE(splevv) {
+QXPROC_CALL_ROUTINE(splevv) {
   return Put(c, qxutil::levelVolume(c.a.In(0), c.a.In(1), c.a.In(2), c.a.Text(3), c.a.Text(4)));
 }
 
 // Total volume: length, diameter, head type.
-HALVANE_ROUTINE(spvtvol) { return Put(c, qxutil::totalVolume(c.a.In(0), c.a.In(1), c.a.Text(2))); }
+QXPROC_CALL_ROUTINE(spvtvol) { return Put(c, qxutil::totalVolume(c.a.In(0), c.a.In(1), c.a.Text(2))); }
 
 // Wall area wetted below a level.
-HALVANE_ROUTINE(spwav) {
+QXPROC_CALL_ROUTINE(spwav) {
   return Put(c, qxutil::wettedArea(c.a.In(0), c.a.In(1), c.a.In(2), c.a.Text(3), c.a.Text(4)));
 }
 
 // Outlet availability and overflow of a holdup measured by a volume (kind 1)
 // or a pressure (kind 0).
-HALVANE_ROUTINE(spchrx) {
+QXPROC_CALL_ROUTINE(spchrx) {
   return Put(c, qxutil::outletAvailability(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4), c.a.In(5),
-                                           c.a.In(6), c.Integer(7)));
+                                           c.a.In(6), c.a.Integer(7)));
 }
 
 // The same for one liquid of two.
-HALVANE_ROUTINE(spl12x) {
+QXPROC_CALL_ROUTINE(spl12x) {
   return Put(c, qxutil::liquidOutletAvailability(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4), c.a.In(5),
                                                  c.a.In(6)));
 }
@@ -199,7 +139,7 @@ HALVANE_ROUTINE(spl12x) {
 // ---------------------------------------------------------------- heat exchange
 
 // Log-mean temperature difference of the two sides for the flow scheme.
-HALVANE_ROUTINE(splmtd) {
+QXPROC_CALL_ROUTINE(splmtd) {
   return Put(c, qxutil::logMeanTempDifference(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.Text(4)));
 }
 

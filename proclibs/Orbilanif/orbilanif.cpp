@@ -44,8 +44,7 @@ int Controller(double* buf, const int* inDims, const int* outDims, const int* in
   for (int k = 0; k < kNameArrays; ++k)
     if (int s = CheckNames(buf, inOff, k + 1, inDims[k])) return s;
   const Args a{buf, inDims, inOff, outOff};
-  int mode = -1;
-  std::memcpy(&mode, &buf[inOff[10] - QXPROC_BASE_INDEX], sizeof mode);
+  const int mode = a.Integer(10);
   if (mode != 0 && mode != 1)
     return Fail(kFailInput, "multivariable controller: the mode must be 1 (on) or 0 (off), not " + std::to_string(mode));
   if (mode == 0) return 0;  // the present outputs stand

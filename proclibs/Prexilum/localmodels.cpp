@@ -28,34 +28,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "qxproc/routine_support.h"
-
-// The 14-argument shape with the sizes of the output arrays, so that no
-// routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                          \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
-                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
-                                   const int*, const int* type) {                                                     \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
-
-// Whether the output arrays hold n elements each.
-static int OutputsSized(const int* outDims, int arrays, int n) {
-  for (int k = 0; k < arrays; ++k)
-    if (outDims[k] != n)
-      return qxproc_lib::Fail(qxproc_lib::kFailInput, "an output array has " + std::to_string(outDims[k]) +
-                                                          " elements where " + std::to_string(n) + " are due");
-  return 0;
-}
 
 namespace {
 using namespace qxproc_lib;
@@ -352,18 +330,19 @@ int Liquid(const DataSet& ds, double phase, const PhaseFit*& f) {
   return 0;
 }
 
+int Vapour(const DataSet& ds) {
+  return ds.vap.have ? 0 : Fail(kFailData, "the data set has no local model of the vapour");
+}
+
+int FreeWater(const DataSet& ds) {
+  return ds.water.have ? 0 : Fail(kFailData, "the data set has no local model of the free water");
+}
+
 int Sized(const DataSet& ds, int n) {
   if (static_cast<std::size_t>(n) != ds.names.size())
     return Fail(kFailInput, "the composition has " + std::to_string(n) + " elements but the data set " +
                                 std::to_string(ds.names.size()) + " components");
   return 0;
-}
-
-// An integer argument (the liquid-phase number) as the buffer holds it.
-double Integer(const Args& a, int k) {
-  int v = 0;
-  std::memcpy(&v, a.InArray(k), sizeof v);
-  return static_cast<double>(v);
 }
 
 // ----------------------------------------------------------- evaluations
@@ -448,7 +427,7 @@ QXPROC_ROUTINE(vexlldx) {
   const DataSet* ds = nullptr;
   const PhaseFit* f = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
-  if (int s = Liquid(*ds, Integer(a, 2), f)) return s;
+  if (int s = Liquid(*ds, a.Integer(2), f)) return s;
   const double t = a.In(0);
   a.Out(0) = f->rho0 + f->rhoT * (t - f->t0);
   if (Derivs(type)) {
@@ -465,7 +444,7 @@ QXPROC_ROUTINE(vexllex) {
   const PhaseFit* f = nullptr;
   const int n = a.inDims[0];
   if (int s = Lookup(a.In(2), ds)) return s;
-  if (int s = Liquid(*ds, Integer(a, 3), f)) return s;
+  if (int s = Liquid(*ds, a.Integer(3), f)) return s;
   if (int s = Sized(*ds, n)) return s;
   const bool dv = Derivs(type);
   a.Out(0) =
@@ -479,7 +458,7 @@ QXPROC_ROUTINE(vexlvmx) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   const double tk = Kelvin(t);
@@ -499,7 +478,7 @@ QXPROC_ROUTINE(vexlvex) {
   const DataSet* ds = nullptr;
   const int n = a.inDims[0];
   if (int s = Lookup(a.In(3), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   if (int s = Sized(*ds, n)) return s;
   const bool dv = Derivs(type);
   a.Out(0) =
@@ -527,15 +506,15 @@ QXPROC_ROUTINE(vexl0wx) {
 }
 
 // K-values of every component between the vapour and one liquid (T, P, DSID, phase).
-LOCALM_ROUTINE(vexl0kx) {
+QXPROC_ROUTINE(vexl0kx) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
-  const double phase = Integer(a, 3);
+  const double phase = a.Integer(3);
   if (phase != 1.0 && phase != 2.0) return Fail(kFailInput, "the liquid-phase number must be 1 or 2");
   const KFit& k = ds->k[phase == 2.0 ? 1 : 0];
   if (!k.have) return Fail(kFailData, "the data set has no local K-values of that liquid");
-  if (int s = OutputsSized(outDims, 1, static_cast<int>(k.a.size()))) return s;
+  if (int s = a.OutputsSized(1, static_cast<int>(k.a.size()))) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   double* out = &a.Out(0);
@@ -556,7 +535,7 @@ QXPROC_ROUTINE(vexl0kw) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(2), ds)) return s;
-  if (!ds->water.have) return Fail(kFailData, "the data set has no local model of the free water");
+  if (int s = FreeWater(*ds)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
   double dT = 0.0, dP = 0.0;
@@ -594,8 +573,8 @@ static int WaterValue(const Args& a, double* d, int type, int what) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
+  if (int s = FreeWater(*ds)) return s;
   const WaterFit& w = ds->water;
-  if (!w.have) return Fail(kFailData, "the data set has no local model of the free water");
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   double v = 0.0, dT = 0.0;
@@ -644,7 +623,7 @@ QXPROC_ROUTINE(vexlvsx) {
   const DataSet* ds = nullptr;
   const int n = a.inDims[0];
   if (int s = Lookup(a.In(3), ds)) return s;
-  if (!ds->vap.have) return Fail(kFailData, "the data set has no local model of the vapour");
+  if (int s = Vapour(*ds)) return s;
   if (int s = Sized(*ds, n)) return s;
   const double t = a.In(0), p = a.In(1);
   if (int s = CheckTP(t, p)) return s;
@@ -661,12 +640,12 @@ QXPROC_ROUTINE(vexlvsx) {
 }
 
 // Liquid-liquid K-values x2/x1 of every component (T, DSID).
-LOCALM_ROUTINE(vexlkll) {
+QXPROC_ROUTINE(vexlkll) {
   std::lock_guard<std::mutex> guard(g_lock);
   const DataSet* ds = nullptr;
   if (int s = Lookup(a.In(1), ds)) return s;
   if (!ds->kll.have) return Fail(kFailData, "the data set has no local liquid-liquid K-values");
-  if (int s = OutputsSized(outDims, 1, static_cast<int>(ds->kll.a.size()))) return s;
+  if (int s = a.OutputsSized(1, static_cast<int>(ds->kll.a.size()))) return s;
   const double t = a.In(0);
   if (int s = CheckTP(t, 1.0)) return s;
   double* out = &a.Out(0);

@@ -11,32 +11,10 @@
 // argument order, constants included (as zero).
 #include <cctype>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "qxproc/routine_support.h"
-
-// The 14-argument shape with the sizes of the output arrays, so that no
-// routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                          \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
-                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
-                                   const int*, const int* type) {                                                     \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
-
-// Whether the output arrays hold n elements each.
-static int OutputsSized(const int* outDims, int arrays, int n) {
-  for (int k = 0; k < arrays; ++k)
-    if (outDims[k] != n)
-      return qxproc_lib::Fail(qxproc_lib::kFailInput, "an output array has " + std::to_string(outDims[k]) +
-                                                          " elements where " + std::to_string(n) + " are due");
-  return 0;
-}
 
 namespace localm {
 int LocalKValue(double dsid, int phase, const std::string& name, double t, double p, double& k, double& dT, double& dP);
@@ -82,12 +60,12 @@ struct Layout {
 };
 
 // Rigorous forms over all components: Y, X, EFF, [LOCK], [YIN], T, P, [text].
-int Rigorous(const Args& a, const int* outDims, double* d, int type, const Layout& L) {
+int Rigorous(const Args& a, double* d, int type, const Layout& L) {
   int arg = 0;
   const int n = a.inDims[0];
   for (int j = 1; j < (L.murphree ? 4 : 3); ++j)
     if (a.inDims[j] != n) return Fail(kFailInput, "the compositions and efficiencies differ in length");
-  if (int s = OutputsSized(outDims, 1, n)) return s;
+  if (int s = a.OutputsSized(1, n)) return s;
   const Components* comps = nullptr;
   qxprop::Fractions y, x;
   if (int s = Composition(a, arg++, n, comps, y)) return s;
@@ -142,8 +120,7 @@ int Local(const Args& a, double* d, int type, bool murphree) {
   const double p = a.In(arg++);
   const std::string name = a.Text(arg++);
   const double dsid = a.In(arg++);
-  int phase = 0;
-  std::memcpy(&phase, a.InArray(arg++), sizeof phase);
+  const int phase = a.Integer(arg++);
   double k = 0.0, kT = 0.0, kP = 0.0;
   if (int s = localm::LocalKValue(dsid, phase, name, t, p, k, kT, kP)) return s;
   const double kl = (1.0 + lock) * k;
@@ -167,10 +144,10 @@ int Local(const Args& a, double* d, int type, bool murphree) {
 
 }  // namespace
 
-LOCALM_ROUTINE(spykxD) { return Rigorous(a, outDims, d, type, {false, true, true, true}); }
-LOCALM_ROUTINE(spykx_murphreeD) { return Rigorous(a, outDims, d, type, {true, true, true, true}); }
-LOCALM_ROUTINE(spykxw) { return Rigorous(a, outDims, d, type, {false, false, false, false}); }
-LOCALM_ROUTINE(spykx_murphreew) { return Rigorous(a, outDims, d, type, {true, false, false, false}); }
+QXPROC_ROUTINE(spykxD) { return Rigorous(a, d, type, {false, true, true, true}); }
+QXPROC_ROUTINE(spykx_murphreeD) { return Rigorous(a, d, type, {true, true, true, true}); }
+QXPROC_ROUTINE(spykxw) { return Rigorous(a, d, type, {false, false, false, false}); }
+QXPROC_ROUTINE(spykx_murphreew) { return Rigorous(a, d, type, {true, false, false, false}); }
 QXPROC_ROUTINE(spykxl) { return Local(a, d, type, false); }
 QXPROC_ROUTINE(spykx_murphreel) { return Local(a, d, type, true); }
 

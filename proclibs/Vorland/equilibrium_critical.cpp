@@ -2,7 +2,6 @@
 // procedure's list, or the pseudo-critical value of a mixture (Kay's rule,
 // the mole-fraction average): inputs are the mole fractions over the list and
 // an integer selecting the component (from 1) or, with 0, the mixture.
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,8 +14,7 @@ int Critical(const Args& a, bool temperature) {
   const Components* c = nullptr;
   qxprop::Fractions x;
   if (int s = Composition(a, 0, a.inDims[0], c, x)) return s;
-  int which = 0;
-  std::memcpy(&which, &a.buf[a.inOff[1] - QXPROC_BASE_INDEX], sizeof which);
+  const int which = a.Integer(1);
   const std::vector<double> v = temperature ? qxprop::criticalTemperatures(c->set) : qxprop::criticalPressures(c->set);
   const int n = static_cast<int>(v.size());
   if (which < 0 || which > n)

@@ -27,10 +27,6 @@ int CoreFail(const qxequip::Status& s) {
   return Fail(s.status == qxequip::kPropertyFailure ? kFailProperty : kFailInput, s.message);
 }
 
-int IntArg(const Args& a, int k) {
-  return *reinterpret_cast<const int*>(&a.buf[a.inOff[k] - QXPROC_BASE_INDEX]);
-}
-
 // The pipe point of the section and momentum routines: the arguments from
 // `first` on are diameter, length, efficiency, angle, relative roughness.
 qxequip::PipeFlowPoint Geometry(const Args& a) {
@@ -326,7 +322,7 @@ QXPROC_ROUTINE(SPFKCAL) {
   qxprop::Fractions z;
   const int n = a.inDims[0];
   if (int s = Composition(a, 2, n, comps, z)) return s;
-  const int which = IntArg(a, 3);
+  const int which = a.Integer(3);
   if (which < 1 || which > n)
     return Fail(kFailInput, "K-value: component " + std::to_string(which) + " is outside the list of " +
                                 std::to_string(n) + " components");

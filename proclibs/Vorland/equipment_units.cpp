@@ -27,22 +27,9 @@ int CoreFail(const qxequip::Status& s) {
   return Fail(kFailInput, s.message);
 }
 
-// One call as a routine that returns derivatives sees it.
-struct Call {
-  Args a;
-  const int* outDims;  // sizes of the output arrays
-  double* d;      // derivatives (a derivative call only)
-  int nOut;       // output elements
-  int nValues;    // input values: the stride of the derivatives
-  int type;
-  bool derivs() const { return type == QXPROC_CALL_DERIVATIVE && d != nullptr; }
-  double& D(int out, int value) const { return d[out * nValues + value]; }
-};
-
 const int* IntArray(const Args& a, int k) {
   return reinterpret_cast<const int*>(&a.buf[a.inOff[k] - QXPROC_BASE_INDEX]);
 }
-int IntArg(const Args& a, int k) { return IntArray(a, k)[0]; }
 
 // Where each input's values start in the derivative row, from the input
 // dimension list and the argument's dimension counts.
@@ -68,19 +55,6 @@ InputLayout Layout(const Args& a, std::initializer_list<int> dimsPerInput) {
 
 }  // namespace
 
-// The shape of routines that return derivatives: the whole call reaches the
-// body. Pre- and post-calls prepare nothing and succeed.
-#define EQUIP_ROUTINE(NAME)                                                                            \
-  static int NAME##_body(const Call& c);                                                                     \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims,              \
-                                   const int* inOff,                                                         \
-                                   const int* outOff, int* ifail, int*, double*, int*, double* d,             \
-                                   const int* nOut, const int* nValues, const int* type) {                   \
-    const Call c{{in, inDims, inOff, outOff}, outDims, d, nOut ? *nOut : 0, nValues ? *nValues : 0, *type};          \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(c);           \
-  }                                                                                                          \
-  static int NAME##_body(const Call& c)
-
 // ---------------------------------------------------------------- trays
 
 namespace {
@@ -92,7 +66,7 @@ namespace {
 // number of passes (0 counts as one). The sieve-tray correlations need
 // neither the pressure nor the viscosities.
 int Tray(const Args& a, int typeArg, int first) {
-  const int type = IntArg(a, typeArg);
+  const int type = a.Integer(typeArg);
   if (type < 0 || type > 4)
     return Fail(kFailInput, "tray hydraulics: option type " + std::to_string(type) + " is not 0 to 4 passes");
   qxequip::TrayInput in;
@@ -136,14 +110,14 @@ QXPROC_ROUTINE(sphydrp) {
 
 // Relative volatilities alpha_i = K_i / K_ref from the K-values (input 1)
 // and the reference component (input 2, counted from 1).
-EQUIP_ROUTINE(sprecv) {
+QXPROC_CALL_ROUTINE(sprecv) {
   const Args& a = c.a;
   const int n = a.inDims[0];
-  const int m = c.outDims[0];
+  const int m = c.a.outDims[0];
   if (m != n)
     return Fail(kFailInput, "relative volatilities: " + std::to_string(m) + " outputs for " + std::to_string(n) +
                                 " K-values");
-  const int ref = IntArg(a, 1);
+  const int ref = a.Integer(1);
   std::vector<double> alpha(static_cast<std::size_t>(n)), dAlpha(static_cast<std::size_t>(n) * n);
   const qxequip::Status s =
       qxequip::relativeVolatilities(a.InArray(0), n, ref, alpha.data(), c.derivs() ? dAlpha.data() : nullptr);
@@ -165,14 +139,14 @@ EQUIP_ROUTINE(sprecv) {
 // [light key in the distillate, heavy key in the bottoms]. Outputs: the
 // component flows of distillate and bottoms (kmol/hr). Every component i
 // follows d_i / b_i = (d_HK / b_HK) (alpha_i / alpha_HK)^Nmin.
-EQUIP_ROUTINE(spdisf) {
+QXPROC_CALL_ROUTINE(spdisf) {
   const Args& a = c.a;
   const int n = a.inDims[0];
   if (a.inDims[1] != n || a.inDims[2] != n || a.inDims[3] != n)
     return Fail(kFailInput, "feed distribution: volatilities, composition and key markers must have one element per component");
   if (a.inDims[4] != 2)
     return Fail(kFailInput, "feed distribution: the recoveries must be two values (light key, heavy key)");
-  if (c.outDims[0] != n || c.outDims[1] != n)
+  if (c.a.outDims[0] != n || c.a.outDims[1] != n)
     return Fail(kFailInput, "feed distribution: the outputs must have one element per component");
   const double* alpha = a.InArray(0);
   const double* z = a.InArray(1);
@@ -217,7 +191,7 @@ EQUIP_ROUTINE(spdisf) {
 // Fenske's minimum stages from the light- to heavy-key relative volatility
 // and the key fractions (light in distillate, heavy in distillate, light in
 // bottoms, heavy in bottoms).
-EQUIP_ROUTINE(spqual) {
+QXPROC_CALL_ROUTINE(spqual) {
   const Args& a = c.a;
   const qxequip::FenskeResult r = qxequip::fenskeMinimumStages(a.In(0), a.In(1), a.In(2), a.In(3), a.In(4));
   if (int s = CoreFail(r)) return s;
@@ -284,8 +258,8 @@ struct CurveSet {
 int ReadCurve(const Args& a, const CurveArgs& k, const InputLayout& l, CurveSet& s) {
   s.format = a.Text(k.format);
   s.interpolation = a.Text(k.interp);
-  s.curves = IntArg(a, k.ncurve);
-  const int npoint = IntArg(a, k.npoint);
+  s.curves = a.Integer(k.ncurve);
+  const int npoint = a.Integer(k.npoint);
   if (s.curves < 1) return Fail(kFailInput, "performance curve: the number of curves must be at least 1");
   const int nPoints = l.count[static_cast<std::size_t>(k.npoints)];
   const int nSpeeds = l.count[static_cast<std::size_t>(k.cspeed)];
@@ -399,15 +373,15 @@ int Curve(const Call& c, const CurveArgs& k, std::initializer_list<int> dims, in
 }  // namespace
 
 // Compressor curve: value, % above surge, % below stonewall.
-EQUIP_ROUTINE(sppcurve) { return Curve(c, kCompressor, {0, 0, 0, 1, 0, 0, 1, 2, 2, 2, 1, 1, 0, 0}, 3); }
+QXPROC_CALL_ROUTINE(sppcurve) { return Curve(c, kCompressor, {0, 0, 0, 1, 0, 0, 1, 2, 2, 2, 1, 1, 0, 0}, 3); }
 
 // Pump curve: the value.
-EQUIP_ROUTINE(sppumpcurve) { return Curve(c, kPump, {0, 0, 0, 1, 0, 1, 2, 2, 2, 0, 0}, 1); }
+QXPROC_CALL_ROUTINE(sppumpcurve) { return Curve(c, kPump, {0, 0, 0, 1, 0, 1, 2, 2, 2, 0, 0}, 1); }
 
 // Affinity (fan) law: Y = Yref (N / Nref)^e, from the reference value, the
 // shaft speed, the reference shaft speed and the exponent (1 for flow, 2 for
 // head and pressure rise, 3 for power).
-EQUIP_ROUTINE(sppspc) {
+QXPROC_CALL_ROUTINE(sppspc) {
   const Args& a = c.a;
   const double yref = a.In(0), n = a.In(1), nref = a.In(2), e = a.In(3);
   if (!(nref > 0.0) || !(n >= 0.0) || !std::isfinite(n) || !std::isfinite(e) || !std::isfinite(yref))
@@ -429,7 +403,7 @@ EQUIP_ROUTINE(sppspc) {
 // Polytropic efficiency of a compression from its isentropic efficiency,
 // pressure ratio and heat-capacity ratio k:
 // eta_p = m ln(PR) / ln(1 + (PR^m - 1) / eta_s), m = (k - 1) / k.
-EQUIP_ROUTINE(speffp) {
+QXPROC_CALL_ROUTINE(speffp) {
   const Args& a = c.a;
   const double es = a.In(0), pr = a.In(1), k = a.In(2);
   if (!(es > 0.0 && es <= 1.0)) return Fail(kFailInput, "polytropic efficiency: the isentropic efficiency must lie in (0, 1]");
@@ -476,14 +450,14 @@ EQUIP_ROUTINE(speffp) {
 QXPROC_ROUTINE(spvalve) {
   (void)d;
   (void)type;
-  const int npts = IntArg(a, 0);
+  const int npts = a.Integer(0);
   const int nx = a.inDims[0], ny = a.inDims[1];
   if (nx != ny) return Fail(kFailInput, "valve table: the openings and values differ in length");
   if (npts != nx)
     return Fail(kFailInput, "valve table: " + std::to_string(npts) + " points declared but the table holds " +
                                 std::to_string(nx));
   const qxequip::ValveTableResult r =
-      qxequip::valveTable(npts, a.InArray(1), a.InArray(2), a.In(3), a.In(4), a.In(5), IntArg(a, 6));
+      qxequip::valveTable(npts, a.InArray(1), a.InArray(2), a.In(3), a.In(4), a.In(5), a.Integer(6));
   if (int s = CoreFail(r)) return s;
   a.Out(0) = r.value;
   return 0;

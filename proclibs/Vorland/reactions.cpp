@@ -13,7 +13,6 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <mutex>
 #include <string>
@@ -121,8 +120,7 @@ QXPROC_ROUTINE(spenth_molar) {
   (void)type;
   const Components& comps = Current();
   if (!comps.ok) return Fail(kFailInput, comps.why.empty() ? "the procedure has no component list" : comps.why);
-  int selector = -1;
-  std::memcpy(&selector, &a.buf[a.inOff[2] - QXPROC_BASE_INDEX], sizeof selector);
+  const int selector = a.Integer(2);
   if (selector != 0 && selector != 1)
     return Fail(kFailInput, "component enthalpies: the phase selector must be 0 (liquid) or 1 (vapour), not " +
                                 std::to_string(selector));

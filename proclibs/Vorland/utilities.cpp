@@ -4,77 +4,27 @@
 // Arrays arrive in column order (first index fastest) with their sizes in the
 // dimension lists; sizes that do not fit together are a failure with its
 // reason, never a read outside the arrays.
-#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "qxproc/routine_support.h"
-#include "qxutil/qxutil.hpp"
+#include "qxproc/utility_results.h"
 
 namespace {
 using namespace qxproc_lib;
-
-struct Call {
-  Args a;
-  const int* outDims;
-  double* d;
-  int nOut;
-  int nValues;
-  int type;
-  bool derivs() const { return type == QXPROC_CALL_DERIVATIVE; }
-  std::span<const double> Array(int k, int n) const {
-    return {a.InArray(k), static_cast<std::size_t>(n)};
-  }
-};
-
-int Report(const qxutil::Status& s) {
-  std::string why = s.message;
-  if (s.subject[0]) why += std::string(": \"") + s.subject + "\"";
-  return Fail(kFailInput, why);
-}
-
-template <int NO>
-int Put(const Call& c, const qxutil::Values<NO>& r) {
-  if (!r.ok()) return Report(r);
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  return 0;
-}
-
-template <int NO, int NI>
-int Put(const Call& c, const qxutil::Derivs<NO, NI>& r) {
-  if (!r.ok()) return Report(r);
-  if (c.nValues != NI || c.nOut != NO) return Fail(kFailInput, "the routine was bound with another argument list");
-  for (int o = 0; o < NO; ++o) c.a.Out(o) = r.value[o];
-  if (c.derivs())
-    for (int o = 0; o < NO; ++o)
-      for (int j = 0; j < NI; ++j) c.d[o * NI + j] = r.d[o][j];
-  return 0;
-}
 
 int SizeMismatch(const char* what) { return Fail(kFailInput, std::string(what) + ": the array sizes do not fit together"); }
 
 }  // namespace
 
-#define VORLAND_ROUTINE(NAME)                                                                                   \
-  static int NAME##_body(const Call& c);                                                                        \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff, \
-                                   const int* outOff, int* ifail, int*, double*, int*, double* d,               \
-                                   const int* nOut, const int* nValues, const int* type) {                      \
-    const Call c{{in, inDims, inOff, outOff}, outDims, d, *nOut, *nValues, *type};                              \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(c);              \
-  }                                                                                                             \
-  static int NAME##_body(const Call& c)
-
 // Square root; 0 and below fail (at 0 the derivative is unbounded).
-VORLAND_ROUTINE(spsqrt) { return Put(c, qxutil::squareRoot(c.a.In(0))); }
+QXPROC_CALL_ROUTINE(spsqrt) { return Put(c, qxutil::squareRoot(c.a.In(0))); }
 
 // The smallest of the first `count` elements (input 2) of the vector. The
 // derivative table has a column for every element and one for the count.
-VORLAND_ROUTINE(sppmin) {
+QXPROC_CALL_ROUTINE(sppmin) {
   const int n = c.a.inDims[0];
-  int count = 0;
-  std::memcpy(&count, &c.a.buf[c.a.inOff[1] - QXPROC_BASE_INDEX], sizeof count);
+  const int count = c.a.Integer(1);
   if (n < 0 || c.nValues != n + 1 || c.nOut != 1) return SizeMismatch("minimum");
   const qxutil::MinResult r = qxutil::minimum(c.Array(0, n), count);
   if (!r.ok()) return Report(r);
@@ -87,8 +37,8 @@ VORLAND_ROUTINE(sppmin) {
 }
 
 // y = A x: A of rows x cols, x of cols, y of rows.
-VORLAND_ROUTINE(spmatr) {
-  const int rows = c.a.inDims[0], cols = c.a.inDims[1], nx = c.a.inDims[2], ny = c.outDims[0];
+QXPROC_CALL_ROUTINE(spmatr) {
+  const int rows = c.a.inDims[0], cols = c.a.inDims[1], nx = c.a.inDims[2], ny = c.a.outDims[0];
   if (rows < 0 || cols < 0 || nx != cols || ny != rows || c.nOut != rows || c.nValues != rows * cols + cols)
     return SizeMismatch("matrix product");
   const qxutil::Status s =
@@ -100,8 +50,8 @@ VORLAND_ROUTINE(spmatr) {
 }
 
 // y = x' B: x of n, B of n x m, y of m.
-VORLAND_ROUTINE(spprod) {
-  const int n = c.a.inDims[0], bn = c.a.inDims[1], m = c.a.inDims[2], ny = c.outDims[0];
+QXPROC_CALL_ROUTINE(spprod) {
+  const int n = c.a.inDims[0], bn = c.a.inDims[1], m = c.a.inDims[2], ny = c.a.outDims[0];
   if (n < 0 || m < 0 || bn != n || ny != m) return SizeMismatch("vector-matrix product");
   const qxutil::Status s = qxutil::vectorMatrix(c.Array(0, n), c.Array(1, n * m), n, m,
                                                 std::span<double>(&c.a.Out(0), static_cast<std::size_t>(m)));
@@ -109,23 +59,23 @@ VORLAND_ROUTINE(spprod) {
 }
 
 // Scalar product of two vectors of one length.
-VORLAND_ROUTINE(spprd1) {
+QXPROC_CALL_ROUTINE(spprd1) {
   const int n = c.a.inDims[0];
   if (n < 0 || c.a.inDims[1] != n) return SizeMismatch("scalar product");
   return Put(c, qxutil::dotProduct(c.Array(0, n), c.Array(1, n)));
 }
 
 // Product of base[i] ^ exponent[i].
-VORLAND_ROUTINE(sprfac) {
+QXPROC_CALL_ROUTINE(sprfac) {
   const int n = c.a.inDims[0];
   if (n < 0 || c.a.inDims[1] != n) return SizeMismatch("power product");
   return Put(c, qxutil::powerProduct(c.Array(0, n), c.Array(1, n)));
 }
 
 // The magnitude held between the limits, the sign kept.
-VORLAND_ROUTINE(splim_abs) { return Put(c, qxutil::limitMagnitude(c.a.In(0), c.a.In(1), c.a.In(2))); }
+QXPROC_CALL_ROUTINE(splim_abs) { return Put(c, qxutil::limitMagnitude(c.a.In(0), c.a.In(1), c.a.In(2))); }
 
 // Ramp in time: time, start time, end time, start value, end value.
-VORLAND_ROUTINE(spramp) {
+QXPROC_CALL_ROUTINE(spramp) {
   return Put(c, qxutil::timeRamp(c.a.In(0), c.a.In(1), c.a.In(2), c.a.In(3), c.a.In(4)));
 }

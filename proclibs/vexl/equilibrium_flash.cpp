@@ -112,7 +112,7 @@ int Flash3Keys(const Args& a, FlashSpec spec, const Layout& l) {
   const Components* c = nullptr;
   if (int s = List(c)) return s;
   for (int e = 0; e < a.inDims[1]; ++e) {
-    const std::string key = TextAt(a, 5, e);
+    const std::string key = a.TextAt(5, e);
     if (!key.empty() && c->set.index(key) < 0)
       return Fail(kFailInput, "key component \"" + key + "\" is not in the component list");
   }

@@ -96,11 +96,11 @@ int DataSet(int set) {
 int ComponentTypes(const Args& a, int k, int count, const Components& c) {
   if (int s = PerComponent(c, count, "the component types")) return s;
   for (int i = 0; i < count; ++i) {
-    const std::string t = Upper(TextAt(a, k, i));
+    const std::string t = Upper(a.TextAt(k, i));
     const std::string who = std::string(c.set.name(static_cast<std::size_t>(i)));
     if (t == "ION" || t == "SALT") return Electrolyte(("the activity coefficient of " + who + " as an ion or a salt").c_str());
     if (t != "DIS" && t != "VLE")
-      return Fail(kFailInput, "component type \"" + TextAt(a, k, i) + "\" of " + who +
+      return Fail(kFailInput, "component type \"" + a.TextAt(k, i) + "\" of " + who +
                                   " is none of \"Dis\", \"Ion\", \"Salt\", \"VLE\"");
   }
   return 0;
@@ -217,7 +217,7 @@ QXPROC_ROUTINE(gpipp) {
   (void)d, (void)type;
   const Components* c = nullptr;
   if (int s = List(c)) return s;
-  if (int s = DataSet(IntegerIn(a, 1))) return s;
+  if (int s = DataSet(a.Integer(1))) return s;
   if (int s = PerComponent(*c, a.inDims[0], "the parameter array")) return s;
   const std::string name = a.Text(0);
   double* out = &a.Out(0);
@@ -243,7 +243,7 @@ QXPROC_ROUTINE(gpippt) {
   (void)d, (void)type;
   const Components* c = nullptr;
   if (int s = List(c)) return s;
-  if (int s = DataSet(IntegerIn(a, 1))) return s;
+  if (int s = DataSet(a.Integer(1))) return s;
   const std::string name = a.Text(0);
   const int k = CoefficientCount(name);
   if (k == 0) return Fail(kFailData, "parameter \"" + name + "\" is not one the ideal property model holds");

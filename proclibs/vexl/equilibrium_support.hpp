@@ -1,11 +1,8 @@
 // What the equilibrium, transport and flash routines of this library share:
-// reading integers, texts and array sizes from the argument buffer, checking
-// the length of an array against the component list, and copying a
+// checking the length of an array against the component list, and copying a
 // per-component result with its derivatives into the routine's outputs.
 #pragma once
 #include <algorithm>
-#include <cctype>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,30 +10,6 @@
 
 namespace qxequil {
 using namespace qxproc_lib;
-
-// The integer held in the first four bytes of argument k's unit.
-inline int IntegerIn(const Args& a, int k) {
-  int v = 0;
-  std::memcpy(&v, &a.buf[a.inOff[k] - QXPROC_BASE_INDEX], sizeof v);
-  return v;
-}
-
-// Element e of the text array of argument k (one 40-character slot each),
-// without its trailing blanks.
-inline std::string TextAt(const Args& a, int k, int e) {
-  const char* s = reinterpret_cast<const char*>(&a.buf[a.inOff[k] - QXPROC_BASE_INDEX]) +
-                  static_cast<std::size_t>(e) * QXPROC_STRING_SLOT;
-  std::size_t n = QXPROC_STRING_SLOT;
-  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-  std::size_t b = 0;
-  while (b < n && s[b] == ' ') ++b;
-  return std::string(s + b, n - b);
-}
-
-inline std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 // The component list of the calling procedure, for routines that read no
 // composition of it.

@@ -7,51 +7,14 @@
 // liquid is then absent). The liquid-identification method is "Density" or
 // "Key components"; with key components every key named must be a component
 // of the list.
-#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "qxproc/routine_support.h"
 
-// The 14-argument shape with the sizes of the output arrays, so that no
-// routine writes past an output the caller sized otherwise.
-#define LOCALM_ROUTINE(NAME)                                                                                          \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type);                         \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,      \
-                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,         \
-                                   const int*, const int* type) {                                                     \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                              \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, outDims, d, *type); \
-  }                                                                                                                   \
-  static int NAME##_body(const qxproc_lib::Args& a, const int* outDims, double* d, int type)
-
-// Whether the output arrays hold n elements each.
-static int OutputsSized(const int* outDims, int arrays, int n) {
-  for (int k = 0; k < arrays; ++k)
-    if (outDims[k] != n)
-      return qxproc_lib::Fail(qxproc_lib::kFailInput, "an output array has " + std::to_string(outDims[k]) +
-                                                          " elements where " + std::to_string(n) + " are due");
-  return 0;
-}
-
 namespace {
 using namespace qxproc_lib;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// Element e of a string-array input.
-std::string TextElement(const Args& a, int k, int e) {
-  const char* s = reinterpret_cast<const char*>(a.InArray(k)) + static_cast<std::size_t>(e) * QXPROC_STRING_SLOT;
-  std::size_t n = QXPROC_STRING_SLOT;
-  while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
-  std::size_t b = 0;
-  while (b < n && s[b] == ' ') ++b;
-  return std::string(s + b, n - b);
-}
 
 int Rigour(const std::string& text, qxprop::ThreePhaseMode& mode) {
   const std::string u = Upper(text);
@@ -81,11 +44,11 @@ void Copy(const std::vector<double>& from, double* to) {
 }
 
 // The three-phase flash at (T, H) and its outputs P, VF, Y, X1, X2, LF2, HV, HL1, HL2.
-int Flash3TH(const Args& a, const int* outDims, qxprop::ThreePhaseMode mode) {
+int Flash3TH(const Args& a, qxprop::ThreePhaseMode mode) {
   const Components* comps = nullptr;
   qxprop::Fractions z;
   if (int s = Composition(a, 2, a.inDims[0], comps, z)) return s;
-  if (int s = OutputsSized(outDims, 3, a.inDims[0])) return s;
+  if (int s = a.OutputsSized(3, a.inDims[0])) return s;
   const qxprop::FlashResult f = qxprop::flash3(comps->set, qxprop::FlashSpec::TH, a.In(0), a.In(1), z, mode);
   if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
   if (int s = PressureFixed(f)) return s;
@@ -116,13 +79,13 @@ int PointTemperature(const Args& a, bool bubble) {
 }  // namespace
 
 // Two-phase flash at (T, H, z): P, VF, Y, X, HV, HL.
-LOCALM_ROUTINE(gpi2th) {
+QXPROC_ROUTINE(gpi2th) {
   (void)d;
   (void)type;
   const Components* comps = nullptr;
   qxprop::Fractions z;
   if (int s = Composition(a, 2, a.inDims[0], comps, z)) return s;
-  if (int s = OutputsSized(outDims, 2, a.inDims[0])) return s;
+  if (int s = a.OutputsSized(2, a.inDims[0])) return s;
   const qxprop::FlashResult f = qxprop::flash2(comps->set, qxprop::FlashSpec::TH, a.In(0), a.In(1), z);
   if (!f.status.ok()) return Fail(kFailProperty, f.status.message);
   if (int s = PressureFixed(f)) return s;
@@ -136,16 +99,16 @@ LOCALM_ROUTINE(gpi2th) {
 }
 
 // Three-phase flash at (T, H, z, rigour).
-LOCALM_ROUTINE(gpi3th) {
+QXPROC_ROUTINE(gpi3th) {
   (void)d;
   (void)type;
   qxprop::ThreePhaseMode mode{};
   if (int s = Rigour(a.Text(3), mode)) return s;
-  return Flash3TH(a, outDims, mode);
+  return Flash3TH(a, mode);
 }
 
 // Three-phase flash at (T, H, z, rigour, liquid identification, key components).
-LOCALM_ROUTINE(gpi3thkc) {
+QXPROC_ROUTINE(gpi3thkc) {
   (void)d;
   (void)type;
   qxprop::ThreePhaseMode mode{};
@@ -161,14 +124,14 @@ LOCALM_ROUTINE(gpi3thkc) {
   const int keys = a.inDims[1];
   int named = 0;
   for (int e = 0; e < keys; ++e) {
-    const std::string key = TextElement(a, 5, e);
+    const std::string key = a.TextAt(5, e);
     if (key.empty()) continue;
     if (comps->set.index(key) < 0) return Fail(kFailInput, "the key component \"" + key + "\" is not in the list");
     ++named;
   }
   if (um == "KEY COMPONENTS" && named == 0)
     return Fail(kFailInput, "liquid identification by key components names no key component");
-  return Flash3TH(a, outDims, mode);
+  return Flash3TH(a, mode);
 }
 
 // Bubble and dew temperatures (C) at a pressure (bar).

@@ -87,8 +87,7 @@ int PropertySet(const Args& a, int zArg, int type) {
   qxprop::Fractions x;
   if (int s = Composition(a, zArg, a.inDims[0], comps, x)) return s;
   const double t60F = (60.0 - 32.0) / 1.8;
-  auto upper = name;
-  for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const std::string upper = Upper(name);
   if (upper == "SG") {
     const double one = 1.0;
     const auto mix = qxprop::massDensity(comps->set, qxprop::Phase::Liquid, t60F, qxprop::kAtmosphere, x);

@@ -113,6 +113,18 @@ struct Bound {
     for (double v : res) out.push_back(-v);
     return r;
   }
+
+  // The routine's outputs with input element k moved up and down by h, for
+  // a central difference; the input is put back after.
+  void Perturbed(std::size_t k, double h, std::vector<double>& up, std::vector<double>& down) {
+    FakeVar& v = *inputs[k];
+    const double x = v.value;
+    v.value = x + h;
+    ASSERT_EQ(Evaluate(up), 0) << "input " << k;
+    v.value = x - h;
+    ASSERT_EQ(Evaluate(down), 0) << "input " << k;
+    v.value = x;
+  }
 };
 
 inline const std::vector<std::string> kWE = {"WATER", "ETHANOL"};

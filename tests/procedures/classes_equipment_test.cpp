@@ -679,15 +679,10 @@ TEST(EquipmentClasses, RoutineDerivativesMatchDifferences) {
     int index = 0;
     ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
     for (std::size_t k = 0; k < n; ++k) {
-      FakeVar& v = *b.inputs[k];
-      const double x = v.value;
+      const double x = b.inputs[k]->value;
       const double h = 1e-6 * std::max(1.0, std::fabs(x));
       std::vector<double> up, down;
-      v.value = x + h;
-      ASSERT_EQ(b.Evaluate(up), 0) << "input " << k;
-      v.value = x - h;
-      ASSERT_EQ(b.Evaluate(down), 0) << "input " << k;
-      v.value = x;
+      ASSERT_NO_FATAL_FAILURE(b.Perturbed(k, h, up, down));
       for (std::size_t o = 0; o < rows; ++o) {
         EXPECT_EQ(jac[o * (n + 1)], 1.0);
         const double fd = -(up[o] - down[o]) / (2 * h);

@@ -215,15 +215,10 @@ TEST(PowerTerm, DerivativesMatchDifferences) {
     int index = 0;
     ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
     for (std::size_t k = 0; k < 3; ++k) {
-      FakeVar& v = *b.inputs[k];
-      const double x = v.value;
+      const double x = b.inputs[k]->value;
       const double h = 1e-7 * std::max(1e-3, std::fabs(x));
       std::vector<double> up, down;
-      v.value = x + h;
-      ASSERT_EQ(b.Evaluate(up), 0);
-      v.value = x - h;
-      ASSERT_EQ(b.Evaluate(down), 0);
-      v.value = x;
+      ASSERT_NO_FATAL_FAILURE(b.Perturbed(k, h, up, down));
       const double fd = -(up[0] - down[0]) / (2 * h);
       EXPECT_NEAR(jac[k + 1], fd, 1e-5 * std::max(1.0, std::fabs(fd))) << "input " << k;
     }

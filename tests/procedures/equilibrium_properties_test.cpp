@@ -69,15 +69,10 @@ TEST(EquilibriumProperties, RoutineDerivativesMatchDifferences) {
     int index = 0;
     ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
     for (std::size_t k = 0; k < nIn; ++k) {
-      FakeVar& v = *b.inputs[k];
-      const double x = v.value;
+      const double x = b.inputs[k]->value;
       const double h = 1e-5 * std::max(1.0, std::fabs(x));
       std::vector<double> up, down;
-      v.value = x + h;
-      ASSERT_EQ(b.Evaluate(up), 0);
-      v.value = x - h;
-      ASSERT_EQ(b.Evaluate(down), 0);
-      v.value = x;
+      ASSERT_NO_FATAL_FAILURE(b.Perturbed(k, h, up, down));
       for (std::size_t r = 0; r < nOut; ++r) {
         EXPECT_DOUBLE_EQ(jac[r * (nIn + 1)], 1.0);
         const double fd = -(up[r] - down[r]) / (2 * h);

@@ -80,15 +80,9 @@ TEST(VesselGeometry, DerivativesMatchDifferences) {
     int index = 0;
     ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
     for (std::size_t k = 0; k < 3; ++k) {
-      FakeVar& v = *b.inputs[k];
-      const double x = v.value;
       const double h = 1e-6;
       std::vector<double> up, down;
-      v.value = x + h;
-      ASSERT_EQ(b.Evaluate(up), 0);
-      v.value = x - h;
-      ASSERT_EQ(b.Evaluate(down), 0);
-      v.value = x;
+      ASSERT_NO_FATAL_FAILURE(b.Perturbed(k, h, up, down));
       EXPECT_NEAR(jac[k + 1], -(up[0] - down[0]) / (2 * h), 1e-6) << "input " << k;
     }
   }
@@ -219,15 +213,10 @@ TEST(UtilityDerivatives, MatchDifferences) {
     int index = 0;
     ASSERT_EQ(b.proc->Jacobian(jac.data(), index), 0);
     for (std::size_t k = 0; k < b.inputs.size(); ++k) {
-      FakeVar& v = *b.inputs[k];
-      const double x = v.value;
+      const double x = b.inputs[k]->value;
       const double h = 1e-6 * std::max(1.0, std::fabs(x));
       std::vector<double> up, down;
-      v.value = x + h;
-      ASSERT_EQ(b.Evaluate(up), 0);
-      v.value = x - h;
-      ASSERT_EQ(b.Evaluate(down), 0);
-      v.value = x;
+      ASSERT_NO_FATAL_FAILURE(b.Perturbed(k, h, up, down));
       for (std::size_t o = 0; o < b.outputs.size(); ++o) {
         const double fd = -(up[o] - down[o]) / (2 * h);
         EXPECT_NEAR(jac[o * rowLen + k + 1], fd, 1e-6 * std::max(1.0, std::fabs(fd))) << "output " << o << " input " << k;

@@ -1,8 +1,10 @@
 // What every procedure-library stand-in shares: the services the runtime
 // attaches, failure with a reason, the calling procedure's component set,
-// the argument buffer as a routine sees it, and the common shape of the
+// the argument buffer as a routine sees it, and the common shapes of the
 // 14-argument routines. Header-only; each library has its own copy (hidden).
 #pragma once
+#include <cctype>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -65,22 +67,69 @@ inline const qxprop::ComponentSet& Water() {
   return w;
 }
 
-// The argument buffer as a routine sees it.
+// The argument buffer as a routine sees it, with the sizes of the output
+// arrays (null where the caller has none to give).
 struct Args {
   double* buf;
   const int* inDims;
   const int* inOff;
   const int* outOff;
+  const int* outDims = nullptr;
   double In(int k) const { return buf[inOff[k] - QXPROC_BASE_INDEX]; }
   const double* InArray(int k) const { return &buf[inOff[k] - QXPROC_BASE_INDEX]; }
   double& Out(int k) const { return buf[outOff[k] - QXPROC_BASE_INDEX]; }
+  // The integer held in the first four bytes of argument k's unit.
+  int Integer(int k) const {
+    int v = 0;
+    std::memcpy(&v, InArray(k), sizeof v);
+    return v;
+  }
+  // A text argument without its trailing blanks.
   std::string Text(int k) const {
     const char* s = reinterpret_cast<const char*>(&buf[inOff[k] - QXPROC_BASE_INDEX]);
     std::size_t n = QXPROC_STRING_SLOT;
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
     return std::string(s, n);
   }
+  // Element e of the text array of argument k (one slot each), without its
+  // leading and trailing blanks.
+  std::string TextAt(int k, int e) const {
+    const char* s = reinterpret_cast<const char*>(InArray(k)) + static_cast<std::size_t>(e) * QXPROC_STRING_SLOT;
+    std::size_t n = QXPROC_STRING_SLOT;
+    while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\0')) --n;
+    std::size_t b = 0;
+    while (b < n && s[b] == ' ') ++b;
+    return std::string(s + b, n - b);
+  }
+  // 0 when the first `arrays` output arrays hold n elements each, so that no
+  // routine writes past an output the caller sized otherwise.
+  int OutputsSized(int arrays, int n) const {
+    for (int k = 0; k < arrays; ++k)
+      if (outDims[k] != n)
+        return Fail(kFailInput, "an output array has " + std::to_string(outDims[k]) + " elements where " +
+                                    std::to_string(n) + " are due");
+    return 0;
+  }
 };
+
+// One 14-argument call as a routine that returns derivatives sees it.
+struct Call {
+  Args a;
+  double* d;    // derivatives (a derivative call only)
+  int nOut;     // output elements
+  int nValues;  // input values: the columns of the derivative table
+  int type;
+  int* iword;   // a word of the calling procedure object, kept between calls
+  bool derivs() const { return type == QXPROC_CALL_DERIVATIVE && d != nullptr; }
+  double& D(int out, int value) const { return d[out * nValues + value]; }
+  // The first n values of array argument k.
+  std::span<const double> Array(int k, int n) const { return {a.InArray(k), static_cast<std::size_t>(n)}; }
+};
+
+inline std::string Upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
 
 // The composition of argument k against the procedure's component list.
 inline int Composition(const Args& a, int k, int n, const Components*& comps, qxprop::Fractions& x) {
@@ -97,14 +146,28 @@ inline int Composition(const Args& a, int k, int n, const Components*& comps, qx
 
 }  // namespace qxproc_lib
 
-// The common shape of the 14-argument routines.
-#define QXPROC_ROUTINE(NAME)                                                                                    \
-  static int NAME##_body(const qxproc_lib::Args& a, double* d, int type);                                                  \
-  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int*, const int* inOff,        \
-                                 const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,    \
-                                 const int*, const int* type) {                                                \
-    const qxproc_lib::Args a{in, inDims, inOff, outOff};                                                                   \
-    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, d, *type);   \
-  }                                                                                                            \
+// The common shape of the 14-argument routines: the body sees the argument
+// buffer, the derivatives and the call type. Pre- and post-calls prepare
+// nothing and succeed.
+#define QXPROC_ROUTINE(NAME)                                                                                      \
+  static int NAME##_body(const qxproc_lib::Args& a, double* d, int type);                                         \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,  \
+                                   const int* outOff, int* ifail, int*, double*, int*, double* d, const int*,     \
+                                   const int*, const int* type) {                                                 \
+    const qxproc_lib::Args a{in, inDims, inOff, outOff, outDims};                                                 \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(a, d, *type);      \
+  }                                                                                                               \
   static int NAME##_body(const qxproc_lib::Args& a, double* d, int type)
 
+// The same shape for routines that need the whole call: the output and
+// input-value counts that lay out the derivatives, and the caller's work word.
+#define QXPROC_CALL_ROUTINE(NAME)                                                                                 \
+  static int NAME##_body(const qxproc_lib::Call& c);                                                              \
+  QXPROC_EXPORT void WQ55IF_##NAME(double* in, const int* inDims, double*, const int* outDims, const int* inOff,  \
+                                   const int* outOff, int* ifail, int* iword, double*, int*, double* d,           \
+                                   const int* nOut, const int* nValues, const int* type) {                        \
+    const qxproc_lib::Call c{                                                                                     \
+        {in, inDims, inOff, outOff, outDims}, d, nOut ? *nOut : 0, nValues ? *nValues : 0, *type, iword};         \
+    *ifail = (*type == QXPROC_CALL_PRECALL || *type == QXPROC_CALL_POSTCALL) ? 0 : NAME##_body(c);                \
+  }                                                                                                               \
+  static int NAME##_body(const qxproc_lib::Call& c)

@@ -1,0 +1,63 @@
+// What the benchmarks of models on an instance driver share: a component
+// list of numbered names, the residual and Jacobian loops, and a sweep of
+// central differences over the real variables of the pattern.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "zvt/driver.h"
+
+namespace qxbench {
+
+// C1, C2, ... Cn.
+inline QX_StrSetValue NumberedComponents(int n) {
+  QX_StrSetValue comps;
+  for (int i = 0; i < n; ++i) comps.Add(("C" + std::to_string(i + 1)).c_str());
+  return comps;
+}
+
+inline void TimeResiduals(benchmark::State& state, zvt::InstanceDriver& driver, std::vector<double>& residuals) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(driver.Residuals(residuals.data(), 0));
+    benchmark::ClobberMemory();
+  }
+  state.counters["rows"] = driver.RowCount();
+}
+
+inline void TimeJacobian(benchmark::State& state, zvt::InstanceDriver& driver, std::vector<double>& jacobian) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(driver.Jacobian(jacobian.data(), 0));
+    benchmark::ClobberMemory();
+  }
+  state.counters["entries"] = driver.EntryCount();
+}
+
+// The real variables among a model's columns.
+inline void AddRealColumns(const QX_ModelType& model, std::vector<QX_REALVARIABLE*>& vars) {
+  for (const QX_VarParam* v : model.Columns())
+    if (auto* r = dynamic_cast<QX_REALVARIABLE*>(const_cast<QX_VarParam*>(v))) vars.push_back(r);
+}
+
+// Every variable moved up and down in turn with the residuals at both sides:
+// the work of a central-difference Jacobian.
+inline void TimeCentralDifferences(benchmark::State& state, zvt::InstanceDriver& driver,
+                                   const std::vector<QX_REALVARIABLE*>& vars) {
+  const auto rows = static_cast<std::size_t>(driver.RowCount());
+  std::vector<double> up(rows), down(rows);
+  for (auto _ : state) {
+    for (QX_REALVARIABLE* v : vars) {
+      const double x = v->Value();
+      v->SetValue(x + 1e-6);
+      driver.Residuals(up.data(), 0);
+      v->SetValue(x - 1e-6);
+      driver.Residuals(down.data(), 0);
+      v->SetValue(x);
+    }
+    benchmark::ClobberMemory();
+  }
+  state.counters["variables"] = static_cast<double>(vars.size());
+}
+
+}  // namespace qxbench
