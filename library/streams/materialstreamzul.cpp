@@ -103,7 +103,8 @@ int QX_MATERIALSTREAMZUL::Jacobian(double* values, int group, int index) {
     int own = 0;
     for (const zvt::ProcedureCall& c : ProcedureCalls())
       if (c.id == kMolWeightCall && c.binding) ++own;
-    if (own != 1 || ProcedureCalls().size() != 1) return zvt::kModelMissing;
+    const std::size_t calls = ComponentList().Empty() ? 0 : 1;
+    if (static_cast<std::size_t>(own) != calls || ProcedureCalls().size() != calls) return zvt::kModelMissing;
   }
   return qx::eq::DerivativeLevel(*this, qx_level_, values, group, r, [this](auto& w) { this->Equations(w); });
 }

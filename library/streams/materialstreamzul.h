@@ -107,12 +107,14 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
     if (!block_) return;
     const QX_SetValue& cl = ComponentList();
     w.Group(1, [&] {
-      w.template Call<qx::StreamMolWeights>(kMolWeightCall, "QX_Eqn1", [&](qx::StreamMolWeights& p) {
-        p.Argument();
-        p.SetDimensionSize(SetSize(cl));
-        for (QX_StringSetIter i(cl); i.Next();)
-          if (QX_MOLWEIGHT* m = MWC.At(*i)) p.Element(*m);
-      });
+      // Over an empty list the call has no rows: there is nothing to call.
+      if (SetSize(cl) > 0)
+        w.template Call<qx::StreamMolWeights>(kMolWeightCall, "QX_Eqn1", [&](qx::StreamMolWeights& p) {
+          p.Argument();
+          p.SetDimensionSize(SetSize(cl));
+          for (QX_StringSetIter i(cl); i.Next();)
+            if (QX_MOLWEIGHT* m = MWC.At(*i)) p.Element(*m);
+        });
       w.Row("QX_Eqn2", V(MW) - (SumMwcInZ() + 75.0 * Max(1 - SumInZ(), 0)));
       w.Row("QX_Eqn3", V(FM) - V(F) * V(MW));
       w.Row("QX_Eqn4", 1.0 - V(RHO) * V(IN_F.V));
