@@ -299,18 +299,15 @@ TEST(ColumnStream, ChangedConditionsNeedANewSetUp) {
 // Without the recorded procedure call the evaluation is refused; no row
 // after it moves up into its place.
 TEST(ColumnStream, MissingProcedureCallIsAnError) {
-  qxcheck::Case c = qxstream::MakeCase(kTwo);
-  qxcheck::Subject s(c);
-  zvt::InstanceDriver& d = s.Driver();
-  ASSERT_EQ(d.Bind(), 0);
-  c.configure(s.Top(), s.Flowsheet());
-  ASSERT_EQ(d.SetDims(), 0);
-  ASSERT_EQ(d.ExecuteAssignments(), 0);
-  ASSERT_EQ(d.SetUpEquations(), 0);
-  auto& z = qxstream::As<QX_MATERIALSTREAMZUL>(s.Top());
+  Column col(kTwo);
+  ASSERT_EQ(col.s.Prepare(), 0);
+  auto& z = col.Z();
   std::vector<double> v(64, -5.0);
-  EXPECT_LT(z.Residuals(v.data(), 0, 0), 0);
-  EXPECT_LT(z.Jacobian(v.data(), 0, 0), 0);
+  ASSERT_GE(z.Residuals(v.data(), 0, 0), 0);
+  z.ReleaseProcedures();  // the record stays, the call's binding is gone
+  v.assign(64, -5.0);
+  EXPECT_EQ(z.Residuals(v.data(), 0, 0), zvt::kModelMissing);
+  EXPECT_EQ(z.Jacobian(v.data(), 0, 0), zvt::kModelMissing);
   for (double x : v) EXPECT_EQ(x, -5.0);
 }
 
