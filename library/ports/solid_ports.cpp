@@ -218,8 +218,10 @@ int QX_APPORT::Intervals(const QX_INTEGERPARAMETER& flag, const QX_Global<QX_INT
   const int f = flag.Integer();
   const int k = count.Get() ? count.Get()->Integer() : 0;
   if (perSubstream) *perSubstream = k;
-  if (f < 0 || f > 1 || k < 0 || k > qx::kMaxIntervals) return qx::kBadNumber;
-  return f * k;
+  if (f < 0 || f > 1) return qx::kBadNumber;
+  if (f == 0) return 0;  // no distribution: the count is not used
+  if (k < 0 || k > qx::kMaxIntervals) return qx::kBadNumber;
+  return k;
 }
 
 int QX_APPORT::ExecuteAssignments(int first, int second) {

@@ -76,6 +76,17 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
   }
 
  private:
+  // The element of a component array for the component the iterator stands
+  // on: found at the iterator's position when the array is sized over the
+  // same list, else by name.
+  template <class A>
+  static auto* Elem(const A& a, const QX_StringSetIter& it) noexcept {
+    const int k = it.Index();
+    if (k >= 0 && k < a.ElementCount() && a.Dimensions() == 1 &&
+        zvt::CompareNoCase(a.DimensionSet(0).StringAt(k), it.Current()) == 0)
+      return a.Element(k);
+    return a.At(it.Current());
+  }
   // The component lists of the ports.
   const QX_SetValue& InList() const noexcept { return qx::PortComponentList(IN_F); }
   const QX_SetValue& OutList() const noexcept { return qx::PortComponentList(OUT_P); }
@@ -85,19 +96,19 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
 
   auto SumMwcInZ() {
     using namespace qx::eq;
-    return Sum(clIn_, [this](QX_StringSetIter& i) { return V(MWC.At(*i)) * V(IN_F.Z.At(*i)); });
+    return Sum(clIn_, [this](QX_StringSetIter& i) { return V(Elem(MWC, i)) * V(Elem(IN_F.Z, i)); });
   }
   auto SumInZ() {
     using namespace qx::eq;
-    return Sum(InList(), [this](QX_StringSetIter& j) { return V(IN_F.Z.At(*j)); });
+    return Sum(InList(), [this](QX_StringSetIter& j) { return V(Elem(IN_F.Z, j)); });
   }
   auto SumMwcZn() {
     using namespace qx::eq;
-    return Sum(ComponentList(), [this](QX_StringSetIter& j) { return V(MWC.At(*j)) * V(ZN.At(*j)); });
+    return Sum(ComponentList(), [this](QX_StringSetIter& j) { return V(Elem(MWC, j)) * V(Elem(ZN, j)); });
   }
   auto SumZn() {
     using namespace qx::eq;
-    return Sum(ComponentList(), [this](QX_StringSetIter& j) { return V(ZN.At(*j)); });
+    return Sum(ComponentList(), [this](QX_StringSetIter& j) { return V(Elem(ZN, j)); });
   }
 
  public:
@@ -113,7 +124,7 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
           p.Argument();
           p.SetDimensionSize(SetSize(cl));
           for (QX_StringSetIter i(cl); i.Next();)
-            if (QX_MOLWEIGHT* m = MWC.At(*i)) p.Element(*m);
+            if (QX_MOLWEIGHT* m = Elem(MWC, i)) p.Element(*m);
         });
       w.Row("QX_Eqn2", V(MW) - (SumMwcInZ() + 75.0 * Max(1 - SumInZ(), 0)));
       w.Row("QX_Eqn3", V(FM) - V(F) * V(MW));
@@ -130,15 +141,15 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
         w.Row("QX_Eqn11", V(FR) - V(F));
       }
       w.Row("QX_Eqn12", V(OUT_P.F) - V(F));
-      for (QX_StringSetIter i(outCl_); i.Next();) w.Row("QX_Eqn13", V(OUT_P.Z.At(*i)) - V(ZN.At(*i)));
+      for (QX_StringSetIter i(outCl_); i.Next();) w.Row("QX_Eqn13", V(Elem(OUT_P.Z, i)) - V(Elem(ZN, i)));
       w.Row("QX_Eqn14", V(OUT_P.P) - V(P));
       w.Row("QX_Eqn15", V(OUT_P.T) - V(T));
       for (QX_StringSetIter i(cl); i.Next();)
-        w.Row("QX_Eqn16", V(ZMN.At(*i)) * SumMwcZn() - SumZn() * V(ZN.At(*i)) * V(MWC.At(*i)));
+        w.Row("QX_Eqn16", V(Elem(ZMN, i)) * SumMwcZn() - SumZn() * V(Elem(ZN, i)) * V(Elem(MWC, i)));
       w.Row("QX_Eqn17", V(OUT_P.F) - V(IN_F.F));
       w.Row("QX_Eqn18", V(OUT_P.T) - V(IN_F.T));
       w.Row("QX_Eqn19", V(OUT_P.P) - V(IN_F.P));
-      for (QX_StringSetIter i(outIn_); i.Next();) w.Row("QX_Eqn20", V(OUT_P.Z.At(*i)) - V(IN_F.Z.At(*i)));
+      for (QX_StringSetIter i(outIn_); i.Next();) w.Row("QX_Eqn20", V(Elem(OUT_P.Z, i)) - V(Elem(IN_F.Z, i)));
       w.Row("QX_Eqn21", V(OUT_P.H) - V(IN_F.H));
       w.Row("QX_Eqn22", V(OUT_P.V) - V(IN_F.V));
       w.Row("QX_Eqn23", V(OUT_P.AV) - V(IN_F.AV));

@@ -400,7 +400,7 @@ TEST(SolidSubstreamPort, FlagsAndCountsOutOfRangeAreRefused) {
     int psdNc;
     int userNc;
   };
-  for (const Line& l : {Line{2, 0}, Line{-1, 0}, Line{1, 20000}, Line{1, -3}}) {
+  for (const Line& l : {Line{2, 0}, Line{-1, 0}, Line{1, 20000}, Line{1, -3}, Line{0, 20000}}) {
     SCOPED_TRACE(l.psdNc * 100000 + l.userNc);
     Driven dr("A\"");
     auto& p = dr.h->AP;
@@ -408,7 +408,8 @@ TEST(SolidSubstreamPort, FlagsAndCountsOutOfRangeAreRefused) {
     p.NCSOLID.AssignUser(QX_Value(QX_IntSetValue(1, 1)));
     p.PSDNC.AssignUser(QX_Value(l.psdNc));
     ASSERT_EQ(dr.d.SetDims(), 0);
-    EXPECT_EQ(p.ExecuteAssignments(1, 0), qx::kBadNumber);
+    // Without a distribution the count is not used.
+    EXPECT_EQ(p.ExecuteAssignments(1, 0), l.psdNc == 0 ? 0 : qx::kBadNumber);
     EXPECT_EQ(p.QX_PSD_NC_SET2.Size(), 0);
     EXPECT_EQ(p.PSD_NC.ElementCount(), 0);
   }
