@@ -92,6 +92,38 @@ TEST(EnergyStreams, GroupsRecordsAndValues) {
   for (double x : v) EXPECT_EQ(x, -7.0);
 }
 
+// Every row of both energy streams against its listing: left minus right.
+TEST(EnergyStreams, RecordsAsListed) {
+  qxcheck::Case wc = qxstream::MakeCase({"work", Kind::Work, false, false, nullptr, Spec::None, false});
+  qxcheck::Case hc = qxstream::MakeCase({"heat", Kind::Heat, true, true, nullptr, Spec::None, false});
+  qxcheck::Subject ws(wc), hs(hc);
+  ASSERT_EQ(ws.Prepare(), 0);
+  ASSERT_EQ(hs.Prepare(), 0);
+  auto& w = qxstream::As<QX_WORKSTREAM>(ws.Top());
+  auto& h = qxstream::As<QX_HEATSTREAM>(hs.Top());
+  struct Line {
+    const QX_ModelType* m;
+    const char* name;
+    int group;  // from the stream's group base
+    const QX_VarParam* left;
+    const QX_VarParam* right;
+  };
+  const Line lines[] = {
+      {&w, "QX_Eqn1", 1, &w.W, &w.IN_WS.W},         {&w, "QX_Eqn2", 2, &w.OUT_WS.W, &w.W},
+      {&w, "QX_Eqn3", 3, &w.SPEED, &w.IN_WS.SPEED}, {&w, "QX_Eqn4", 4, &w.OUT_WS.SPEED, &w.SPEED},
+      {&h, "QX_Eqn1", 1, &h.Q, &h.IN_HS.Q},         {&h, "QX_Eqn2", 2, &h.OUT_HS.Q, &h.Q},
+  };
+  for (const Line& l : lines) {
+    SCOPED_TRACE(std::string(l.m->QX_DefaultDESCRIPTION()) + " " + l.name);
+    const int e = qxcheck::FindEquation(*l.m, l.name);
+    ASSERT_GE(e, 0);
+    EXPECT_EQ(CompareRecord(*l.m, e, {"@20", Tok(*l.left), Tok(*l.right)}), "");
+    const int base = l.m == &w ? w.EquationLevel().groupBase : h.EquationLevel().groupBase;
+    EXPECT_EQ(l.m->RecordedEquations()[static_cast<size_t>(e)].group, base + l.group);
+  }
+  EXPECT_EQ(h.EntryCount(), 4);
+}
+
 // ------------------------------------------------------- column stream
 struct Column {
   StreamLine line;
