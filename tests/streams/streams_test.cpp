@@ -318,11 +318,14 @@ TEST(ColumnStream, ChangedConditionsNeedANewSetUp) {
     EXPECT_EQ(z.Residuals(v.data(), 0, 0), qx::kStreamSetUpStale);
     EXPECT_EQ(z.Jacobian(v.data(), 0, 0), qx::kStreamSetUpStale);
     for (double x : v) EXPECT_EQ(x, -5.0);
-    // A new set-up and record make it whole again.
-    ASSERT_GE(z.SetUpEquations(), 0);
     std::vector<int> rows(256), cols(256);
     int* r = rows.data();
     int* c = cols.data();
+    EXPECT_EQ(z.JacPattern(r, c, nullptr), qx::kStreamSetUpStale);
+    // A new set-up and record make it whole again.
+    ASSERT_GE(z.SetUpEquations(), 0);
+    r = rows.data();
+    c = cols.data();
     ASSERT_GE(z.JacPattern(r, c, nullptr), 0);
     EXPECT_GE(z.Residuals(v.data(), 0, 0), 0);
   }
