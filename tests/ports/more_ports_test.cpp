@@ -432,6 +432,12 @@ TEST(MoreWrappers, ReportTheWrappedTypeAndBuildIt) {
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(Names(*static_cast<QX_ModelType*>(e)).back(), "EXTRA");
   delete e;
+  // A connection to an extended multiport makes an extended port.
+  QX_QX_MIMATERIALPORT_EXT mp;
+  QX_MATERIALPORT_EXT* c1 = mp.CreateConnectionPort("C1", 0);
+  ASSERT_NE(c1, nullptr);
+  EXPECT_EQ(Names(*c1).back(), "EXTRA");
+  EXPECT_EQ(mp.FindConnectionPort("c1"), c1);
   QX_Virtual<QX_QX_MOSOLIDPORT> vm;
   QX_Type* m = vm.NewDefaultVirtual();
   ASSERT_NE(m, nullptr);
