@@ -145,11 +145,9 @@ std::vector<std::string> MultiportNames(QX_ModelType& top) {
 bool Build(const LoadedLibrary& lib, const RunOptions& o, Session& s) {
   s.top = MakeInstance(lib, o.type);
   if (!s.top) return Fail(s, "the library has no factory for " + o.type);
-  if (auto* model = dynamic_cast<QX_GENERICMODEL*>(s.top)) {
-    QX_StrSetValue comps;
-    for (const std::string& c : o.components) comps.Add(c.c_str());
-    model->SetComponentList(comps);
-  }
+  QX_StrSetValue comps;
+  for (const std::string& c : o.components) comps.Add(c.c_str());
+  s.top->SetComponentList(comps);
   for (const std::string& c : o.connects) {
     std::string port, name;
     if (!SplitPair(c, port, name)) return Fail(s, "--connect wants PORT=NAME, not " + c);

@@ -24,12 +24,12 @@ int QX_INLETMIXER::ExecuteAssignments(int first, int second) {
     for (QX_StringSetIter i(IN_F.Connections()); i.Next();) {
       QX_MATERIALPORTRPREV* port = IN_F.CONNECTION.At(*i);
       if (!port) continue;
-      if (qx::IsMatched(port->TREV)) qx::AssignSpec(port->TREV, zvt::kSpecFixed, second, first, 6);
-      if (qx::IsMatched(port->HREV)) qx::AssignSpec(port->HREV, zvt::kSpecFixed, second, first, 7);
-      if (qx::IsMatched(port->AVREV)) qx::AssignSpec(port->AVREV, zvt::kSpecFixed, second, first, 8);
+      if (port->TREV.IsMatched()) qx::AssignSpec(port->TREV, zvt::kSpecFixed, second, first, 6);
+      if (port->HREV.IsMatched()) qx::AssignSpec(port->HREV, zvt::kSpecFixed, second, first, 7);
+      if (port->AVREV.IsMatched()) qx::AssignSpec(port->AVREV, zvt::kSpecFixed, second, first, 8);
       for (QX_StringSetIter c(ComponentList()); c.Next();) {
         QX_MOLEFRACTION* z = port->ZREV.At(*c);
-        if (z && qx::IsMatched(*z)) qx::AssignSpec(*z, zvt::kSpecFixed, second, first, 9);
+        if (z && z->IsMatched()) qx::AssignSpec(*z, zvt::kSpecFixed, second, first, 9);
       }
     }
   }

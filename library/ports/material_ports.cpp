@@ -2,18 +2,6 @@
 
 namespace qx {
 
-const QX_SetValue& PortComponentList(const QX_Containable& port) noexcept {
-  static const QX_StrSetValue kNone;
-  for (const QX_Containable* c = port.Owner(); c; c = c->Owner())
-    if (auto* model = dynamic_cast<const QX_GENERICMODEL*>(c)) return model->ComponentList();
-  return kNone;
-}
-
-bool IsMatched(const QX_VarParam& v) noexcept {
-  const QX_ValueProperty* p = v.Property("ISMATCHED");
-  return p && p->v().Logical();
-}
-
 void AssignUniform(QX_ARRAY_S<QX_MOLEFRACTION>& z, const QX_SetValue& components, int second, int first,
                    int statement) {
   for (QX_StringSetIter c(components); c.Next();) {
@@ -26,14 +14,14 @@ void AssignUniform(QX_ARRAY_S<QX_MOLEFRACTION>& z, const QX_SetValue& components
 
 // ---------------------------------------------------------------- main port
 int QX_MAINPORT::SetDims() {
-  const int r = Z.SetDim(qx::PortComponentList(*this));
+  const int r = Z.SetDim(ComponentList());
   if (r < 0) return r;
   return QX_GENERICPORT::SetDims();
 }
 
 int QX_MAINPORT::ExecuteAssignments(int first, int second) {
   const int result = QX_GENERICPORT::ExecuteAssignments(first - 1, second);
-  qx::AssignUniform(Z, qx::PortComponentList(*this), second, first, 1);
+  qx::AssignUniform(Z, ComponentList(), second, first, 1);
   return result;
 }
 
@@ -64,7 +52,7 @@ int QX_MATERIALPORTR::ExecuteAssignments(int first, int second) {
 
 // ---------------------------------------------------- reverse-flow ports
 int QX_MATERIALPORTREV::SetDims() {
-  const int r = ZREV.SetDim(qx::PortComponentList(*this));
+  const int r = ZREV.SetDim(ComponentList());
   if (r < 0) return r;
   return QX_MATERIALPORT::SetDims();
 }
@@ -76,7 +64,7 @@ int QX_MATERIALPORTREV::ExecuteAssignments(int first, int second) {
 }
 
 int QX_MATERIALPORTRREV::SetDims() {
-  const int r = ZREV.SetDim(qx::PortComponentList(*this));
+  const int r = ZREV.SetDim(ComponentList());
   if (r < 0) return r;
   return QX_MATERIALPORTR::SetDims();
 }
@@ -108,7 +96,7 @@ int QX_MATERIALPORTRP::ExecuteAssignments(int first, int second) {
 }
 
 int QX_MATERIALPORTRPREV::SetDims() {
-  const int r = ZREV.SetDim(qx::PortComponentList(*this));
+  const int r = ZREV.SetDim(ComponentList());
   if (r < 0) return r;
   return QX_MATERIALPORTRP::SetDims();
 }

@@ -19,16 +19,6 @@
 
 namespace qx {
 
-// The component list of a port: that of the nearest enclosing model (a port
-// of a multiport is owned by the multiport's connection array, which the
-// multiport owns, which its model owns). An empty set when the port has none.
-const QX_SetValue& PortComponentList(const QX_Containable& port) noexcept;
-
-// Whether a variable has been matched to a variable at the other end of a
-// connection (its logical property ISMATCHED; false when the runtime never
-// set it).
-bool IsMatched(const QX_VarParam& v) noexcept;
-
 // 1/n for every element of a composition array over the component list, as
 // one numbered statement (n taken afresh for every element).
 void AssignUniform(QX_ARRAY_S<QX_MOLEFRACTION, QX_MOLEFRACTION>& z, const QX_SetValue& components, int second,
@@ -112,7 +102,7 @@ namespace qx {
 template <class Port>
 void AssignReverseFlow(Port& p, int first, int second) {
   Assign(p.AVREV, 1.0, second, first, 1);
-  AssignUniform(p.ZREV, PortComponentList(p), second, first, 2);
+  AssignUniform(p.ZREV, p.ComponentList(), second, first, 2);
   AssignBound(p.F, "LOWER", -1e8, second, first, 3);
 }
 }  // namespace qx

@@ -1,65 +1,17 @@
 // Multiports: a port member holding one port of type T per named connection,
 // kept in its member CONNECTION ("Active Multiport connections") and reached
-// by connection name. The input, output and input-output classes of a port
+// by connection name. The runtime's multiport base holds the connection-name
+// set and keeps CONNECTION in step with it; the driver reaches the ports
+// through CONNECTION. The input, output and input-output classes of a port
 // type behave alike and differ only in their type identity.
-//
-// The multiport is driven like any port instance: the runtime walks into it
-// and from its CONNECTION array into every connected port, so it is a port
-// type of the runtime holding its set of connection names itself.
 #pragma once
 #include "frame/arrays.h"
 #include "frame/wrappers.h"
 #include "zvt/model.h"
 #include "zvt/runtime.h"
 
-namespace qx {
-
-class MultiportBase : public QX_PortTypeEx {
- public:
-  MultiportBase();
-  MultiportBase& operator=(const MultiportBase& other);
-  ~MultiportBase() override;
-
-  // The multiport's container id is the runtime's multiport id.
-  static const char* QX_ContainerId() { return QX_MULTIPORT_BaseType::QX_ContainerId(); }
-  const char* QX_DefaultDESCRIPTION() const override { return QX_ContainerId(); }
-  bool ContainerDerivesFrom(const char* id) const override;
-
-  // The connection-name set: the names in the order of connection.
-  const QX_SetValue& Connections() const noexcept { return connections_.v(); }
-  // True while CONNECTION holds one port per name in the set's order, so
-  // that the port of the k-th name is element k.
-  bool InStep() const noexcept { return inStep_; }
-
-  // The multiport's value is its connection-name set: a set of names
-  // assigned to the multiport replaces the set, and CONNECTION follows it
-  // at once (one port per name). Anything else is refused.
-  int Assign(const QX_Value& value) override;
-  int AssignUser(const QX_Value& value) override;
-  const QX_Value* CurrentValue() const noexcept override { return connections_.CurrentValue(); }
-
-  // Export state of the multiport and the host port type its holder gave it.
-  bool IsToBeExported() const noexcept { return export_; }
-  void UnsetIsToBeExported() noexcept { export_ = false; }
-
- protected:
-  // Sizes the ports over the connection-name set; 0 or a negative code.
-  virtual int ConnectionsChanged() = 0;
-
- private:
-  int Follow(int status);
-  QX_STRINGSET connections_{true};
-  bool export_ = true;
-  bool inStep_ = true;
-};
-
-// Status codes of the connection operations.
-enum : int { kConnectNoName = -1, kConnectNoPort = -2 };
-
-}  // namespace qx
-
 template <class T>
-class QX_MULTIPORT : public qx::MultiportBase {
+class QX_MULTIPORT : public QX_MULTIPORT_BaseType {
  public:
   QX_ARRAY_S<T> CONNECTION;
 
@@ -73,7 +25,7 @@ class QX_MULTIPORT : public qx::MultiportBase {
   QX_MULTIPORT(const QX_MULTIPORT&) = delete;
   QX_MULTIPORT& operator=(const QX_MULTIPORT& other) {
     if (this == &other) return *this;
-    qx::MultiportBase::operator=(other);
+    QX_MULTIPORT_BaseType::operator=(other);
     CONNECTION = other.CONNECTION;
     return *this;
   }
@@ -114,9 +66,6 @@ class QX_MULTIPORT : public qx::MultiportBase {
   bool ConnectionsExported() const noexcept { return exportedArray_; }
   // The host port type handed to the ports of CONNECTION.
   int ConnectionHostPortType() const noexcept { return connectionHostPortType_; }
-
- protected:
-  int ConnectionsChanged() override { return CONNECTION.SetDim(Connections()) < 0 ? qx::kConnectNoPort : 0; }
 
  private:
   bool exportedArray_ = true;

@@ -286,20 +286,3 @@ int QX_BASE_SS::SetDim(const QX_SetValue& s1, const QX_SetValue& s2) QX_SETDIM(&
 QX_Type* QX_BASE_SS::Find(const char* s1, const char* s2) const noexcept QX_FIND(S(s1), S(s2))
 int QX_BASE_SSS::SetDim(const QX_SetValue& s1, const QX_SetValue& s2, const QX_SetValue& s3) QX_SETDIM(&s1, &s2, &s3)
 QX_Type* QX_BASE_SSS::Find(const char* s1, const char* s2, const char* s3) const noexcept QX_FIND(S(s1), S(s2), S(s3))
-
-// ------------------------------------------------------------------ multiports
-
-QX_MULTIPORT_BaseType::QX_MULTIPORT_BaseType() = default;
-QX_MULTIPORT_BaseType::~QX_MULTIPORT_BaseType() = default;
-const char* QX_MULTIPORT_BaseType::QX_ContainerId() { return "Multiport"; }
-
-int QX_MULTIPORT_BaseType::Connect(const char* name) { return connections_.Add(name) ? 0 : -1; }
-
-int QX_MULTIPORT_BaseType::Disconnect(const char* name) {
-  if (!connections_.Contains(name)) return -1;
-  QX_StrSetValue rest;
-  for (int k = 0; k < connections_.Size(); ++k)
-    if (zvt::CompareNoCase(connections_.StringAt(k), name) != 0) rest.Add(connections_.StringAt(k));
-  connections_ = rest;
-  return 0;
-}

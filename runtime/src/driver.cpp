@@ -14,17 +14,12 @@ void InstanceDriver::CollectFrom(QX_ModelType* instance, QX_ModelType* holder, i
   for (int i = 0; i < instance->MemberCount(); ++i) {
     QX_Containable* member = instance->Member(i);
     if (auto* sub = dynamic_cast<QX_ModelType*>(member)) {
-      CollectFrom(sub, instance, depth + 1);
+      CollectFrom(sub, instance, depth + 1);  // sub-models, ports and multiports
     } else if (auto* array = dynamic_cast<QX_Matrix*>(member)) {
       for (QX_Type* element : *array)
         if (auto* sub = dynamic_cast<QX_ModelType*>(element)) CollectFrom(sub, instance, depth + 1);
     } else if (auto* virt = dynamic_cast<QX_VirtualBase*>(member)) {
       if (auto* sub = dynamic_cast<QX_ModelType*>(virt->VirtualLink())) CollectFrom(sub, instance, depth + 1);
-    } else if (auto* multi = dynamic_cast<QX_MULTIPORT_BaseType*>(member)) {
-      // A multiport keeps its ports in its CONNECTION array.
-      if (auto* ports = dynamic_cast<QX_Matrix*>(multi->FindProperty("CONNECTION")))
-        for (QX_Type* element : *ports)
-          if (auto* sub = dynamic_cast<QX_ModelType*>(element)) CollectFrom(sub, instance, depth + 1);
     }
   }
 }
@@ -36,37 +31,54 @@ void InstanceDriver::Collect() {
   CollectFrom(&top_, nullptr, 0);
 }
 
+int InstanceDriver::BindInstance(size_t n) {
+  QX_ModelType* instance = instances_[n];
+  QX_ModelType* holder = holders_[n];
+  // A contained instance works on its holder's components.
+  if (holder) instance->SetComponentList(holder->ComponentList());
+  if (instance->IsBound()) return 0;
+  for (int i = 0; i < instance->MemberCount(); ++i) {
+    QX_Containable* member = instance->Member(i);
+    if (auto* global = dynamic_cast<QX_GlobalBase*>(member)) {
+      if (flowsheet_.BindGlobal(*global) != Flowsheet::kOk) return kModelMissing;
+    } else if (auto* ref = dynamic_cast<QX_GlobalStructureRefBase*>(member)) {
+      if (flowsheet_.BindStructure(*ref) != Flowsheet::kOk && ref->BindDummy() != 0) return kModelMissing;
+    } else if (auto* external = dynamic_cast<QX_ExternalBase*>(member)) {
+      // An external member names a member of its holder.
+      QX_Containable* target = holder ? holder->FindMember(external->Name()) : nullptr;
+      if (!target || external->Bind(target) != 0) return kModelMissing;
+    } else if (auto* virt = dynamic_cast<QX_VirtualBase*>(member)) {
+      if (virt->Instantiate() != 0) return kModelMissing;
+    }
+  }
+  instance->MarkBound();
+  return 0;
+}
+
 int InstanceDriver::Bind() {
   Collect();
   for (size_t n = 0; n < instances_.size(); ++n) {
-    QX_ModelType* instance = instances_[n];
-    for (int i = 0; i < instance->MemberCount(); ++i) {
-      QX_Containable* member = instance->Member(i);
-      if (auto* global = dynamic_cast<QX_GlobalBase*>(member)) {
-        if (flowsheet_.BindGlobal(*global) != Flowsheet::kOk) return kModelMissing;
-      } else if (auto* ref = dynamic_cast<QX_GlobalStructureRefBase*>(member)) {
-        if (flowsheet_.BindStructure(*ref) != Flowsheet::kOk && ref->BindDummy() != 0) return kModelMissing;
-      } else if (auto* external = dynamic_cast<QX_ExternalBase*>(member)) {
-        // An external member names a member of its holder.
-        QX_ModelType* holder = holders_[n];
-        QX_Containable* target = holder ? holder->FindMember(external->Name()) : nullptr;
-        if (!target || external->Bind(target) != 0) return kModelMissing;
-      } else if (auto* virt = dynamic_cast<QX_VirtualBase*>(member)) {
-        if (virt->Instantiate() != 0) return kModelMissing;
-      }
-    }
+    const bool fresh = !instances_[n]->IsBound();
+    const int r = BindInstance(n);
+    if (r < 0) return r;
+    if (fresh) Collect();  // replaceable members may have made instances (they follow n)
   }
-  Collect();  // replaceable members may have made instances
   return 0;
 }
 
 int InstanceDriver::SetDims() {
-  // A holder sizes its arrays before the elements exist; the elements are
-  // sized after them.
+  // A holder sizes its arrays before the elements exist; the elements (and
+  // the sub-models it makes there) follow it in the walk and are bound,
+  // given its components and sized after it.
+  Collect();
   for (size_t n = 0; n < instances_.size(); ++n) {
-    const int r = instances_[n]->SetDims();
+    const bool fresh = !instances_[n]->IsBound();
+    int r = BindInstance(n);
     if (r < 0) return r;
-    Collect();  // the holder's new elements follow it in the walk
+    if (fresh) Collect();
+    r = instances_[n]->SetDims();
+    if (r < 0) return r;
+    Collect();
   }
   return 0;
 }

@@ -70,14 +70,24 @@ bool IsComparisonOperator(int code) noexcept {
 // ---------------------------------------------------------------------------
 // Construction and containment.
 
-QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Container(other) {}
+QX_ModelType::QX_ModelType(const QX_ModelType& other) : QX_Container(other), components_(other.components_) {}
 
 // A copy evaluates what its source evaluates until it is set up again: the
 // store is state, the members list is identity (each object keeps its own).
 QX_ModelType& QX_ModelType::operator=(const QX_ModelType& other) {
   if (this == &other) return *this;
   QX_Container::operator=(other);
+  components_ = other.components_;
   return *this;
+}
+
+void QX_ModelType::SetComponentList(const QX_SetValue& components) {
+  components_.Clear();
+  components_.UnionWith(components);
+}
+
+const char* QX_ModelType::ComponentName(const QX_COMPONENTLISTNAME*, int i) const {
+  return i >= 0 && i < components_.Size() ? components_.StringAt(i) : nullptr;
 }
 
 QX_ModelType::~QX_ModelType() {
@@ -572,12 +582,6 @@ int QX_ModelType::SetString(QX_VarParam& member, const char* text, bool) {
 
 QX_GENERICMODEL::QX_GENERICMODEL(bool) {}
 
-const QX_SetValue& QX_GENERICMODEL::ComponentList() const noexcept { return components_; }
-
-void QX_GENERICMODEL::SetComponentList(const QX_SetValue& components) {
-  components_.Clear();
-  components_.UnionWith(components);
-}
 
 bool QX_GENERICMODEL::ContainerDerivesFrom(const char* containerId) const {
   return QX_Type::ContainerDerivesFrom(containerId);

@@ -79,9 +79,12 @@ int QX_Connection::Jacobian(int& index, double* values) {
 }
 
 int QX_ModelType::Connection(int, int, int, QX_Type&, QX_Type& from, QX_Type& to) {
-  // The declaration only checks the two sides; the rows come with the
-  // registration in SetUpEquations.
-  return (&from == &to) ? zvt::kModelBadRecord : 0;
+  // The declaration checks the two sides and matches what both hold (the
+  // sub-models' assignments, which run after their holder's, see it); the
+  // rows come with the registration in SetUpEquations.
+  if (&from == &to) return zvt::kModelBadRecord;
+  zvt::MatchConnected(from, to);
+  return 0;
 }
 
 int QX_ModelType::Connection(QX_Type& connection, QX_Type& from, QX_Type& to, int group, int& count) {

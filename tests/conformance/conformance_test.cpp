@@ -2,7 +2,7 @@
 // combination in kTypes.
 #include <gtest/gtest.h>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "equations/fixture.h"
 
 namespace {

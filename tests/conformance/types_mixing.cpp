@@ -2,7 +2,7 @@
 // combination.
 #include <gtest/gtest.h>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "mixing/mixer_fixture.h"
 
 namespace {

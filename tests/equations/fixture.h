@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "equations/test_model.h"
 
 namespace qxtest {

@@ -123,3 +123,32 @@ TEST(Blend, IdentityAndUnboundExternals) {
 }
 
 }  // namespace
+
+namespace {
+
+// Blends are made by their holder's SetDims: the driver binds their
+// externals and hands them the holder's components there, and does so
+// again for a blend added later.
+TEST(BlendBinding, BlendsMadeInSetDimsAreBoundToTheirHolder) {
+  BlendSubject b({"b", 3, "Mole", "Mole-Frac"});
+  ASSERT_EQ(b.s.Prepare(), 0);
+  auto& h = b.Holder();
+  for (const char* name : {"B1"}) {
+    QX_BLEND* x = h.BLENDS.At(name);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->FLOWBASIS.Get(), &h.FLOWBASIS);
+    EXPECT_EQ(x->MWC.Get(), &h.MWC);
+    EXPECT_EQ(x->ComponentList().Size(), 3);
+  }
+  ASSERT_GE(h.BLENDNAMES.AssignUser(QX_Value(QX_StrSetValue("B1\"B2\""))), 0);
+  ASSERT_EQ(b.s.Driver().SetDims(), 0);
+  QX_BLEND* added = h.BLENDS.At("B2");
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->COMPBASIS.Get(), &h.COMPBASIS);
+  EXPECT_EQ(added->VLSTDC.Get(), &h.VLSTDC);
+  EXPECT_EQ(added->ZN.ElementCount(), 3);
+  EXPECT_EQ(b.s.Driver().ExecuteAssignments(), 0);
+  EXPECT_GT(b.s.Driver().SetUpEquations(), -1);
+}
+
+}  // namespace

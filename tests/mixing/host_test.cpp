@@ -61,6 +61,19 @@ TEST(Host, CheckAllPassesTheMixers) {
   const HostRun one = Host("check INLETMIXERFWD");
   EXPECT_EQ(one.status, 0) << one.out;
   EXPECT_NE(one.out.find("1 passed, 0 failed"), std::string::npos) << one.out;
+  // A sub-model made to be held is reported, not checked.
+  EXPECT_NE(r.out.find("BLEND                  skipped: a sub-model bound to its holder's members"), std::string::npos)
+      << r.out;
+}
+
+// The host runs the runtime's conformance checks: their findings, as the
+// test suite gets them, are its report.
+TEST(Host, CheckReportsTheSharedChecksFindings) {
+  const HostRun r = Host("check NOSUCHTYPE");
+  EXPECT_NE(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("NOSUCHTYPE             FAILED: NOSUCHTYPE: the factory gave no instance"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("0 passed, 1 failed"), std::string::npos) << r.out;
 }
 
 }  // namespace

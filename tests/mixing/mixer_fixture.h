@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "mixing/blend.h"
 #include "mixing/inletmixer.h"
 #include "mixing/inletmixerfwd.h"
@@ -106,16 +106,6 @@ class QX_BLENDHOLDER : public QX_GENERICMODEL {
     MWC.SetDim(ComponentList());
     VLSTDC.SetDim(ComponentList());
     BLENDS.SetDim(BLENDNAMES.v());
-    // The runtime hands the holder's components to its blends and binds
-    // their externals (the driver binds only the instances it met at Bind).
-    for (QX_Type* b : BLENDS) {
-      auto* blend = static_cast<QX_BLEND*>(b);
-      blend->SetComponentList(ComponentList());
-      blend->FLOWBASIS.Bind(&FLOWBASIS);
-      blend->COMPBASIS.Bind(&COMPBASIS);
-      blend->MWC.Bind(&MWC);
-      blend->VLSTDC.Bind(&VLSTDC);
-    }
     return QX_GENERICMODEL::SetDims();
   }
   template <class W>

@@ -237,16 +237,15 @@ TEST(InletMixer, ReverseFlowVariablesFixedOnlyWhenMatched) {
     c.configure = [configure](QX_ModelType& m, zvt::Flowsheet& fs) {
       configure(m, fs);
       auto& x = dynamic_cast<QX_INLETMIXER&>(m);
-      const QX_Value yes(true);
-      x.IN_F.CONNECTION.At("S1")->TREV.GetProperty("ISMATCHED", &yes, 0);
-      x.IN_F.CONNECTION.At("S2")->AVREV.GetProperty("ISMATCHED", &yes, 0);
+      // The feeds' streams hold these (the runtime matched them).
+      x.IN_F.CONNECTION.At("S1")->TREV.SetMatched(true);
+      x.IN_F.CONNECTION.At("S2")->AVREV.SetMatched(true);
     };
     qxcheck::Subject s(c);
     ASSERT_EQ(s.Prepare(), 0);
     auto& x = dynamic_cast<QX_INLETMIXER&>(s.Top());
     // ZREV exists only after SetDims, so it is matched now and assigned again.
-    const QX_Value yes(true);
-    x.IN_F.CONNECTION.At("S2")->ZREV.At("C2")->GetProperty("ISMATCHED", &yes, 0);
+    x.IN_F.CONNECTION.At("S2")->ZREV.At("C2")->SetMatched(true);
     ASSERT_EQ(s.Driver().ExecuteAssignments(), 0);
     auto* s1 = x.IN_F.CONNECTION.At("S1");
     auto* s2 = x.IN_F.CONNECTION.At("S2");

@@ -7,6 +7,8 @@
 #include "frame/generated.h"
 #include "ports/connections.h"
 #include "ports/ports.h"
+#include "zvt/driver.h"
+#include "zvt/flowsheet.h"
 
 namespace {
 
@@ -35,14 +37,18 @@ std::vector<std::string> Names(const QX_ModelType& m) {
   return out;
 }
 
+// The holder driven through binding and SetDims (the ports get its
+// components there), then each port's assignments at the tags (7, 1).
 struct Held {
   QX_PORTHOLDER h{true};
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d{fs, h};
   explicit Held(const char* comps) {
     h.SetComponentList(QX_StrSetValue(comps));
-    for (QX_ModelType* p : std::initializer_list<QX_ModelType*>{&h.MAIN, &h.MAT, &h.SLIP, &h.REV, &h.RREV, &h.RP, &h.RPREV}) {
-      EXPECT_EQ(p->SetDims(), 0);
+    EXPECT_EQ(d.Bind(), 0);
+    EXPECT_EQ(d.SetDims(), 0);
+    for (QX_ModelType* p : std::initializer_list<QX_ModelType*>{&h.MAIN, &h.MAT, &h.SLIP, &h.REV, &h.RREV, &h.RP, &h.RPREV})
       p->ExecuteAssignments(7, 1);
-    }
   }
 };
 
@@ -186,9 +192,13 @@ TEST(Multiports, ConnectionsMakePortsByName) {
   EXPECT_EQ(mp.GetPort(index, false), s2);
   EXPECT_EQ(mp.CONNECTION.Direction(), 4);
   EXPECT_EQ(mp.ConnectionHostPortType(), 1);
-  // A new port has registered its members and finds the holder's components.
+  // A new port has registered its members; the driver gives it the
+  // holder's components.
   EXPECT_EQ(s1->MemberCount(), 28);
-  ASSERT_EQ(s1->SetDims(), 0);
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d(fs, h);
+  ASSERT_EQ(d.Bind(), 0);
+  ASSERT_EQ(d.SetDims(), 0);
   EXPECT_EQ(s1->ZREV.ElementCount(), 2);
   // The port of the k-th connection, by position while the array is in step.
   EXPECT_TRUE(mp.InStep());
@@ -253,6 +263,115 @@ TEST(Wrappers, ConnectionArrays) {
   ASSERT_NE(empty, nullptr);
   EXPECT_EQ(static_cast<QX_Matrix*>(empty)->ElementCount(), 0);
   delete empty;
+}
+
+}  // namespace
+
+namespace {
+
+bool Reached(zvt::InstanceDriver& d, const QX_ModelType* m) {
+  for (const QX_ModelType* i : d.Instances())
+    if (i == m) return true;
+  return false;
+}
+
+// Whatever changes the connection set resizes CONNECTION at once (ports of
+// names that stay are kept), and the driver's next pass reaches, binds and
+// sizes the new ports.
+TEST(Multiports, SetChangesResizeConnectionAndTheDriverReachesTheNewPorts) {
+  QX_PORTHOLDER h(true);
+  h.SetComponentList(QX_StrSetValue("A\"B\"C\""));
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d(fs, h);
+  ASSERT_EQ(d.Bind(), 0);
+  ASSERT_EQ(d.SetDims(), 0);
+  auto& mp = h.FEEDS;
+  EXPECT_TRUE(Reached(d, &mp));
+  EXPECT_EQ(mp.CONNECTION.ElementCount(), 0);
+  EXPECT_EQ(mp.ConnectionArray(), &mp.CONNECTION);
+
+  ASSERT_GE(mp.AssignUser(QX_Value(QX_StrSetValue("S1\"S2\""))), 0);
+  ASSERT_EQ(mp.CONNECTION.ElementCount(), 2);
+  QX_MATERIALPORTRPREV* s2 = mp.CONNECTION.At("S2");
+  ASSERT_NE(s2, nullptr);
+  EXPECT_FALSE(Reached(d, s2));
+  ASSERT_EQ(d.SetDims(), 0);
+  EXPECT_TRUE(Reached(d, s2));
+  EXPECT_EQ(s2->ZREV.ElementCount(), 3);
+  EXPECT_EQ(s2->ComponentList().Size(), 3);
+
+  // Connect and Disconnect change the set and the array alike.
+  EXPECT_EQ(mp.Connect("S3"), 0);
+  EXPECT_EQ(mp.Connect("s3"), -1);
+  EXPECT_EQ(mp.Connect(nullptr), -1);
+  EXPECT_EQ(mp.Disconnect("S1"), 0);
+  EXPECT_EQ(mp.Disconnect("S1"), -1);
+  EXPECT_EQ(mp.Connections().Size(), 2);
+  ASSERT_EQ(mp.CONNECTION.ElementCount(), 2);
+  EXPECT_EQ(mp.CONNECTION.At("S1"), nullptr);
+  EXPECT_EQ(mp.CONNECTION.At("S2"), s2);
+  EXPECT_EQ(mp.PortAt(1, "S3"), mp.CONNECTION.At("S3"));
+  ASSERT_EQ(d.SetDims(), 0);
+  EXPECT_TRUE(Reached(d, mp.CONNECTION.At("S3")));
+  EXPECT_EQ(mp.CONNECTION.At("S3")->ZREV.ElementCount(), 3);
+  // A library assignment does not override the user's connections.
+  EXPECT_EQ(mp.Assign(QX_Value(QX_StrSetValue("X\""), 1, 1, 1)), zvt::kAssignOutranked);
+  EXPECT_EQ(mp.CONNECTION.ElementCount(), 2);
+  EXPECT_EQ(mp.CONNECTION.At("X"), nullptr);
+}
+
+// Ports (through a multiport too) work on their holder's component list,
+// which is also what procedures called on them see.
+TEST(Ports, ComponentListComesFromTheHolder) {
+  QX_PORTHOLDER h(true);
+  h.SetComponentList(QX_StrSetValue("A\"B\""));
+  ASSERT_NE(h.FEEDS.CreateConnectionPort("S1", 0), nullptr);
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d(fs, h);
+  ASSERT_EQ(d.Bind(), 0);
+  for (const QX_ModelType* p : std::initializer_list<const QX_ModelType*>{&h.MAIN, &h.FEEDS, h.FEEDS.CONNECTION.At("S1")}) {
+    const zvt::ProcedureHost& host = *p;
+    EXPECT_EQ(host.ComponentCount(nullptr), 2);
+    EXPECT_STREQ(host.ComponentName(nullptr, 1), "B");
+    EXPECT_EQ(host.ComponentName(nullptr, 2), nullptr);
+  }
+  // The holder's list as it stands when the ports are sized.
+  h.SetComponentList(QX_StrSetValue("A\"B\"C\"D\""));
+  ASSERT_EQ(d.SetDims(), 0);
+  EXPECT_EQ(h.MAIN.Z.ElementCount(), 4);
+  EXPECT_EQ(h.FEEDS.CONNECTION.At("S1")->Z.ElementCount(), 4);
+  // A port nobody holds has none.
+  QX_MAINPORT alone(true);
+  EXPECT_EQ(alone.ComponentList().Size(), 0);
+  EXPECT_EQ(alone.SetDims(), 0);
+  EXPECT_EQ(alone.Z.ElementCount(), 0);
+}
+
+// A connection matches what both ends hold: the common members (array
+// elements by index), not what only one end has nor other ports.
+TEST(Ports, ConnectionMatchesWhatBothEndsHold) {
+  QX_PORTHOLDER h(true);
+  h.SetComponentList(QX_StrSetValue("A\"B\""));
+  zvt::Flowsheet fs;
+  zvt::InstanceDriver d(fs, h);
+  ASSERT_EQ(d.Bind(), 0);
+  ASSERT_EQ(d.SetDims(), 0);
+  EXPECT_FALSE(h.MAT.F.IsMatched());
+  QX_CONNECTION link(true);
+  ASSERT_EQ(h.Connection(0, 0, 1, link, h.MAT, h.REV), 0);
+  for (const QX_VarParam* v : std::initializer_list<const QX_VarParam*>{&h.MAT.F, &h.REV.F, &h.MAT.T, &h.REV.AV,
+                                                                        h.MAT.Z.At("A"), h.REV.Z.At("B")})
+    EXPECT_TRUE(v->IsMatched()) << v->Name();
+  for (const QX_VarParam* v : std::initializer_list<const QX_VarParam*>{&h.REV.TREV, &h.REV.AVREV, h.REV.ZREV.At("A"),
+                                                                        &h.SLIP.F, &h.MAIN.F, &h.RP.AV})
+    EXPECT_FALSE(v->IsMatched()) << v->Name();
+  // A side connected to itself is refused and matches nothing.
+  EXPECT_LT(h.Connection(0, 0, 2, link, h.SLIP, h.SLIP), 0);
+  EXPECT_FALSE(h.SLIP.F.IsMatched());
+  // A copy is not connected.
+  QX_MATERIALPORT copy(true);
+  copy.F = h.MAT.F;
+  EXPECT_FALSE(copy.F.IsMatched());
 }
 
 }  // namespace

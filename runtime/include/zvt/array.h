@@ -98,19 +98,3 @@ QX_DECLARE_ARRAY_BASE(QX_BASE_SSS, (const QX_SetValue& s1, const QX_SetValue& s2
                       (const char* s1, const char* s2, const char* s3))
 
 #undef QX_DECLARE_ARRAY_BASE
-
-// The base of every multiport: the set of its connection names.
-class QX_MULTIPORT_BaseType : public QX_Type {
- public:
-  QX_MULTIPORT_BaseType();
-  ~QX_MULTIPORT_BaseType() override;
-  static const char* QX_ContainerId();
-  const QX_SetValue& Connections() const noexcept { return connections_; }
-  // 0, or -1 for a null or already connected name.
-  int Connect(const char* name);
-  // 0, or -1 for a name that is not connected.
-  int Disconnect(const char* name);
-
- private:
-  QX_StrSetValue connections_;
-};

@@ -231,6 +231,11 @@ class QX_VarParam : public QX_Type {
   // kind does not fit.
   bool SetDefaultValue(const QX_Value& value);
 
+  // Whether the runtime matched the member to a member at the other end of
+  // a connection (both ends hold it). Set by the runtime; not copied.
+  bool IsMatched() const noexcept { return matched_; }
+  void SetMatched(bool matched) noexcept { matched_ = matched; }
+
   // The runtime's defaults; a type overrides those it sets itself. Null
   // means no default of that kind.
   virtual QX_Value* QX_DefaultVALUE() const { return nullptr; }
@@ -263,4 +268,5 @@ class QX_VarParam : public QX_Type {
   QX_ValueProperty* MakeProperty(const char* name, QX_Value::ValueKind kind, const QX_Value* deflt);
   zvt::AssignedValue value_;
   std::vector<QX_ValueProperty*> props_;
+  bool matched_ = false;
 };

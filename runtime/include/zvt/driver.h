@@ -1,6 +1,7 @@
 // The runtime's instance driver: walks a top-level instance and every
 // instance it contains (sub-models, ports, array elements, replaceable
-// members), binds references, and runs the lifecycle operations on each in
+// members), gives each contained instance its holder's component list,
+// binds references, and runs the lifecycle operations on each in
 // a fixed order. Each instance gets its own range of rows and of pattern
 // entries in the driver's arrays.
 #pragma once
@@ -15,7 +16,8 @@ class InstanceDriver {
  public:
   InstanceDriver(Flowsheet& flowsheet, QX_ModelType& top);
 
-  // The steps, in the order the runtime runs them. Each answers 0 or the
+  // The steps, in the order the runtime runs them. SetDims binds (and
+  // walks) what a holder makes while it sizes itself. Each answers 0 or the
   // first negative code of an instance (the remaining instances are not run).
   int Bind();
   int SetDims();
@@ -45,6 +47,9 @@ class InstanceDriver {
  private:
   void Collect();
   void CollectFrom(QX_ModelType* instance, QX_ModelType* holder, int depth);
+  // Gives the instance its holder's components and, the first time, binds
+  // its references; 0 or kModelMissing.
+  int BindInstance(size_t n);
 
   Flowsheet& flowsheet_;
   QX_ModelType& top_;

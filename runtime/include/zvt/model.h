@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "zvt/array.h"
 #include "zvt/containable.h"
 #include "zvt/procedure_iface.h"
+#include "zvt/set.h"
 #include "zvt/value.h"
 #include "zvt/variable.h"
 
@@ -248,8 +250,19 @@ class QX_ModelType : public QX_Container, public zvt::ProcedureHost {
   int SetReal(QX_VarParam& member, double value, bool assign) override;
   int SetString(QX_VarParam& member, const char* text, bool assign) override;
   void InputChanged(QX_VarParam&) override {}
-  int ComponentCount(const QX_COMPONENTLISTNAME*) const override { return 0; }
-  const char* ComponentName(const QX_COMPONENTLISTNAME*, int) const override { return nullptr; }
+  // The instance's component list (a procedure's component-list member
+  // names it).
+  int ComponentCount(const QX_COMPONENTLISTNAME*) const override { return components_.Size(); }
+  const char* ComponentName(const QX_COMPONENTLISTNAME*, int i) const override;
+
+  // ---- The component list. The driver gives every contained instance its
+  // holder's list before it is sized; a top-level instance keeps its own.
+  const QX_SetValue& ComponentList() const noexcept { return components_; }
+  void SetComponentList(const QX_SetValue& components);
+
+  // ---- Set by the driver once the instance's references are bound.
+  bool IsBound() const noexcept { return bound_; }
+  void MarkBound() noexcept { bound_ = true; }
 
   // ---- Checks the library's walkers make on every write.
   // The index past the instance's rows (entries) in the running evaluation.
@@ -309,6 +322,8 @@ class QX_ModelType : public QX_Container, public zvt::ProcedureHost {
   std::vector<QX_Containable*> members_;
   std::vector<std::pair<const QX_REALVARIABLE*, QX_REALVARIABLE*>> derivatives_;
   int hostPortType_ = 0;
+  QX_StrSetValue components_;
+  bool bound_ = false;
 
   // Registration.
   bool setUp_ = false;
@@ -363,13 +378,7 @@ class QX_GENERICMODEL : public QX_ModelTypeEx2 {
  public:
   explicit QX_GENERICMODEL(bool construct = true);
   void Construct() {}
-  // The model's component list.
-  const QX_SetValue& ComponentList() const noexcept;
-  void SetComponentList(const QX_SetValue& components);
   bool ContainerDerivesFrom(const char* containerId) const override;
-
- private:
-  QX_StrSetValue components_;
 };
 
 class QX_GENERICSTREAM : public QX_GENERICMODEL {
@@ -396,10 +405,69 @@ class QX_GENERICSTRUCTURE : public QX_StructureTypeEx {
   void Construct() {}
 };
 
-class QX_PortType : public QX_ModelType {};
+class QX_PortType : public QX_ModelType {
+ public:
+  // Whether the port is exported with its holder (true until unset).
+  bool IsToBeExported() const noexcept { return export_; }
+  void UnsetIsToBeExported() noexcept { export_ = false; }
+
+ private:
+  bool export_ = true;
+};
 class QX_PortTypeEx : public QX_PortType {};
 class QX_GENERICPORT : public QX_PortTypeEx {
  public:
   explicit QX_GENERICPORT(bool = true) {}
   void Construct() {}
 };
+
+// The base of every multiport: its value is the set of its connection
+// names, and its member CONNECTION (an array over that set, registered by
+// the library's multiport) holds one port per name. Whatever changes the
+// set (an assignment, Connect, Disconnect) resizes CONNECTION at once, and
+// SetDims brings it in step again; the driver reaches the ports through
+// CONNECTION like any array of instances.
+class QX_MULTIPORT_BaseType : public QX_PortTypeEx {
+ public:
+  QX_MULTIPORT_BaseType();
+  QX_MULTIPORT_BaseType(const QX_MULTIPORT_BaseType& other);
+  QX_MULTIPORT_BaseType& operator=(const QX_MULTIPORT_BaseType& other);
+  ~QX_MULTIPORT_BaseType() override;
+  static const char* QX_ContainerId();
+  const char* QX_DefaultDESCRIPTION() const override { return QX_ContainerId(); }
+  bool ContainerDerivesFrom(const char* containerId) const override;
+
+  // The connection names, in the order of connection.
+  const QX_SetValue& Connections() const noexcept { return connections_.v(); }
+  // 0, or -1 for a null, empty or already connected name (-2: CONNECTION
+  // could not follow).
+  int Connect(const char* name);
+  // 0, or -1 for a name that is not connected.
+  int Disconnect(const char* name);
+
+  // A set of names replaces the connection names (ranked like any
+  // assignment); anything else is refused. CONNECTION follows the set in
+  // force.
+  int Assign(const QX_Value& value) override;
+  int AssignUser(const QX_Value& value) override;
+  const QX_Value* CurrentValue() const noexcept override { return connections_.CurrentValue(); }
+  int SetDims() override;
+
+  // The member CONNECTION (a one-index array), or null before it is
+  // registered.
+  QX_Matrix* ConnectionArray() const noexcept;
+  // True while CONNECTION holds one port per name in the set's order.
+  bool InStep() const noexcept { return inStep_; }
+
+ private:
+  int Follow(int status);
+  QX_STRINGSET connections_{true};
+  bool inStep_ = true;
+};
+
+namespace zvt {
+// Marks every variable or parameter that both sides hold (members by name,
+// array elements by index) as matched: the runtime does so for both ends
+// of a connection.
+void MatchConnected(QX_Type& a, QX_Type& b);
+}  // namespace zvt

@@ -5,6 +5,7 @@
 #include "zvt/containable.h"
 #include "zvt/flowsheet.h"
 #include "zvt/links.h"
+#include "zvt/model.h"
 #include "zvt/parameter.h"
 #include "zvt/set.h"
 #include "zvt/value.h"

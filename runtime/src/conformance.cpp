@@ -1,4 +1,4 @@
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 
 #include <dlfcn.h>
 
