@@ -2,7 +2,7 @@
 
 int QX_MATERIALPORTRP_SI::SetDims() {
   int r = 0;
-  if ((r = Z.SetDim(qx::PortComponentList(*this))) < 0) return r;
+  if ((r = Z.SetDim(ComponentList())) < 0) return r;
   if ((r = POLSCALAR.SetDim(ATTS.v())) < 0) return r;
   if ((r = POLSEG.SetDim(SEGMENTS.v(), SEGATTS.v())) < 0) return r;
   if ((r = POLSITE.SetDim(SITES.v(), SITEATTS.v())) < 0) return r;
@@ -27,7 +27,7 @@ int QX_MATERIALPORTRP_SI::ExecuteAssignments(int first, int second) {
   Fix(&P, second, first, 4);
   Fix(&H, second, first, 5);
   Fix(&V, second, first, 6);
-  for (QX_StringSetIter c(qx::PortComponentList(*this)); c.Next();) Fix(Z.At(*c), second, first, 7);
+  for (QX_StringSetIter c(ComponentList()); c.Next();) Fix(Z.At(*c), second, first, 7);
   for (QX_StringSetIter x(ATTS.v()); x.Next();) Fix(POLSCALAR.At(*x), second, first, 8);
   for (QX_StringSetIter s(SEGMENTS.v()); s.Next();)
     for (QX_StringSetIter x(SEGATTS.v()); x.Next();) Fix(POLSEG.At(*s, *x), second, first, 9);

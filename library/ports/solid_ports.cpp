@@ -34,7 +34,7 @@ const char* const kElem20 =
 QX_SetValue OptionComponents(const QX_ModelType& port, const char* name) {
   WQValue v{QX_StrSetValue()};
   v += qx::ComponentListOption(port, name);
-  v *= WQValue(qx::PortComponentList(port));
+  v *= WQValue(port.ComponentList());
   return v.Set();
 }
 
@@ -45,7 +45,7 @@ void Report(const std::string& text) { qx::eq::PrintMessage(text.c_str()); }
 // ------------------------------------------------------------- solid port
 int QX_SOLIDPORT::SizeOwnArrays() {
   int r = 0;
-  if ((r = ZM.SetDim(qx::PortComponentList(*this))) < 0) return r;
+  if ((r = ZM.SetDim(ComponentList())) < 0) return r;
   if ((r = SIZES.SetDim(INTERVALS1.v())) < 0) return r;
   if ((r = PSDZW.SetDim(INTERVALS.v())) < 0) return r;
   const QX_SetValue& elements = CAUSRELEMENTS.v();
@@ -102,7 +102,7 @@ int QX_SOLIDPORT::ExecuteAssignments(int first, int second) {
   // 20: the valid substream names.
   SUBSTREAMNAME.VALID().Assign(QX_Value(qx::ComponentListOption(*this, "SUBSTREAM-NAMES").Set(), second, first, 20));
   // 21: a uniform mass composition.
-  const QX_SetValue& comps = qx::PortComponentList(*this);
+  const QX_SetValue& comps = ComponentList();
   for (QX_StringSetIter c(comps); c.Next();)
     if (QX_MASSFRACTION* z = ZM.At(*c)) qx::Assign(*z, 1.0 / static_cast<double>(SetSize(comps)), second, first, 21);
   // 22: the name of the substream's distribution.

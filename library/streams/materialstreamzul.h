@@ -69,11 +69,6 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
   double Sigma306076184(QX_StringSetIter& i);
   double Sigma306076984(QX_StringSetIter& i);
 
-  // The procedure answers this stream's component list.
-  int ComponentCount(const QX_COMPONENTLISTNAME*) const override { return ComponentList().Size(); }
-  const char* ComponentName(const QX_COMPONENTLISTNAME*, int i) const override {
-    return ComponentList().StringAt(i);
-  }
 
  private:
   // The element of a component array for the component the iterator stands
@@ -88,8 +83,8 @@ class QX_MATERIALSTREAMZUL : public QX_GENERICSTREAM {
     return a.At(it.Current());
   }
   // The component lists of the ports.
-  const QX_SetValue& InList() const noexcept { return qx::PortComponentList(IN_F); }
-  const QX_SetValue& OutList() const noexcept { return qx::PortComponentList(OUT_P); }
+  const QX_SetValue& InList() const noexcept { return IN_F.ComponentList(); }
+  const QX_SetValue& OutList() const noexcept { return OUT_P.ComponentList(); }
   // Decides the rows: the conditions and the three intersections.
   void Decide();
   bool StillDecided() const noexcept { return BlockHolds() == block_ && (!block_ || FlowBranch() == branch_); }

@@ -2,7 +2,7 @@
 // line per option combination.
 #include <gtest/gtest.h>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "streams/stream_fixture.h"
 
 namespace {

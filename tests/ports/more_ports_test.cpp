@@ -59,6 +59,14 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 const std::vector<std::string> kMaterial = {"F", "Z", "T", "P", "H", "V", "AV"};
 const std::vector<std::string> kRev = {"AVREV", "TREV", "HREV", "ZREV"};
 
+// The component list as the driver hands it from the holder to its ports.
+void GiveList(QX_SOLIDHOLDER& h, const char* comps) {
+  const QX_StrSetValue list(comps);
+  h.SetComponentList(list);
+  for (int i = 0; i < h.MemberCount(); ++i)
+    if (auto* port = dynamic_cast<QX_ModelType*>(h.Member(i))) port->SetComponentList(list);
+}
+
 double Val(QX_Type* t) { return static_cast<QX_REALVARIABLE*>(t)->Value(); }
 std::string SetText(const QX_SetValue& s) { return s.Text(); }
 
@@ -153,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Ids, MorePortIds, ::testing::ValuesIn(kIds));
 
 TEST(MorePorts, ExtendedPortsAssignWhatTheirBasesAssign) {
   QX_SOLIDHOLDER h(true);
-  h.SetComponentList(QX_StrSetValue("A\"B\""));
+  GiveList(h, "A\"B\"");
   ASSERT_EQ(h.EXT.SetDims(), 0);
   ASSERT_EQ(h.REVEXT.SetDims(), 0);
   EXPECT_EQ(h.EXT.ExecuteAssignments(5, 0), 0);
@@ -204,7 +212,7 @@ TEST(MorePorts, WorkAndHeatPortsKeepTheirTypeDefaults) {
 
 TEST(MorePorts, GenericPolymerPortFixesEverything) {
   QX_SOLIDHOLDER h(true);
-  h.SetComponentList(QX_StrSetValue("A\"B\"C\""));
+  GiveList(h, "A\"B\"C\"");
   auto& p = h.SI;
   p.SEGMENTS.AssignUser(QX_Value(QX_StrSetValue("A\"B\"")));
   p.SITES.AssignUser(QX_Value(QX_IntSetValue(1, 2)));
@@ -276,7 +284,7 @@ class SolidPortIntervals : public ::testing::TestWithParam<PsdLine> {};
 TEST_P(SolidPortIntervals, FromTheOptions) {
   const PsdLine& l = GetParam();
   QX_SOLIDHOLDER h(true);
-  h.SetComponentList(QX_StrSetValue("A\"B\"C\"D\""));
+  GiveList(h, "A\"B\"C\"D\"");
   h.options = l.options;
   auto& p = h.SOLID;
   p.SUBSTREAMNAME.AssignUser(QX_Value("S1"));
@@ -294,6 +302,7 @@ TEST_P(SolidPortIntervals, FromTheOptions) {
   }
   for (size_t i = 0; i < l.sizes.size(); ++i)
     EXPECT_DOUBLE_EQ(static_cast<QX_LENGTHPARAMETER*>(p.SIZES.ElementAt(static_cast<int>(i)))->Real(), l.sizes[i]) << i;
+  ASSERT_EQ(p.ZM.ElementCount(), 4);
   for (QX_Type* z : p.ZM) EXPECT_EQ(Val(z), 0.25);
   for (QX_Type* w : p.PSDZW) EXPECT_EQ(Val(w), 0.5);
 }
@@ -303,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SolidPortIntervals, ::testing::ValuesIn(PsdLines
 
 TEST(SolidPort, AttributeAndAnalysisSetsFromTheOptions) {
   QX_SOLIDHOLDER h(true);
-  h.SetComponentList(QX_StrSetValue("COAL\"ASH\"WATER\""));
+  GiveList(h, "COAL\"ASH\"WATER\"");
   h.options = {{"CAUSR1", QX_Value(QX_StrSetValue("COAL\"OTHER\""))},
                {"PROXANAL", QX_Value(QX_StrSetValue("NONE\""))},
                {"ULTANAL", QX_Value(QX_StrSetValue("ASH\"COAL\""))},
@@ -325,6 +334,7 @@ TEST(SolidPort, AttributeAndAnalysisSetsFromTheOptions) {
   EXPECT_EQ(SetText(p.CAUSRELEMENTS.v()).substr(0, 19), "ELEM1\"ELEM10\"ELEM2\"");
   EXPECT_EQ(SetText(p.SUBSTREAMNAME.Valid()), "NC1\"CI1\"");
   EXPECT_STREQ(p.SUBSTREAMTYPE.Text(), "MIXED");
+  ASSERT_EQ(p.ZM.ElementCount(), 3);
   for (QX_Type* z : p.ZM) EXPECT_DOUBLE_EQ(Val(z), 1.0 / 3.0);
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "conformance/harness.h"
+#include "zvt/conformance.h"
 #include "ports/port_services.h"
 #include "streams/energy_streams.h"
 #include "streams/materialstreamzul.h"
