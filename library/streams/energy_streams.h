@@ -1,0 +1,55 @@
+// The work stream and the heat stream: each carries its quantities from an
+// optional inlet port to an optional outlet port, one equation per quantity
+// and port, each in a group of its own. With nothing connected to its inlet
+// a stream fixes its quantities and acts as a source.
+#pragma once
+#include "equations/walkers.h"
+#include "frame/generated.h"
+#include "ports/energy_ports.h"
+#include "types/variable_types.h"
+
+#define WORKSTREAM_MEMBERS(M)                                  \
+  M(PORT, IN_WS, QX_WORKPORT, "Input, (Optional)", 4, 2)       \
+  M(PORT, OUT_WS, QX_WORKPORT, "Output, (Optional)", 8, 2)     \
+  M(VALUE, W, QX_POWER, "Power", 0, 0)                         \
+  M(VALUE, SPEED, QX_VEL_ANGULAR, "Driver speed", 0, 0)
+
+class QX_WORKSTREAM : public QX_GENERICSTREAM {
+  QX_GENERATED_SHAPE(QX_WORKSTREAM, QX_GENERICSTREAM, "Model", "WORKSTREAM", WORKSTREAM_MEMBERS)
+  int SetDims() override { return QX_GENERICSTREAM::SetDims(); }
+  int ExecuteAssignments(int first, int second) override;
+
+  template <class Walker>
+  void Equations(Walker& w) {
+    using namespace qx::eq;
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(this->W) - V(IN_WS.W)); });
+    w.Group(2, [&] { w.Row("QX_Eqn2", V(OUT_WS.W) - V(this->W)); });
+    w.Group(3, [&] { w.Row("QX_Eqn3", V(SPEED) - V(IN_WS.SPEED)); });
+    w.Group(4, [&] { w.Row("QX_Eqn4", V(OUT_WS.SPEED) - V(SPEED)); });
+  }
+  QX_EQUATION_OPERATIONS(QX_GENERICSTREAM);
+};
+
+#define HEATSTREAM_MEMBERS(M)                                  \
+  M(PORT, IN_HS, QX_HEATPORT, "Input, (Optional)", 4, 2)       \
+  M(PORT, OUT_HS, QX_HEATPORT, "Output, (Optional)", 8, 2)     \
+  M(VALUE, Q, QX_ENTHFLOW, "Heat flow rate", 0, 0)
+
+class QX_HEATSTREAM : public QX_GENERICSTREAM {
+  QX_GENERATED_SHAPE(QX_HEATSTREAM, QX_GENERICSTREAM, "Model", "HEATSTREAM", HEATSTREAM_MEMBERS)
+  int SetDims() override { return QX_GENERICSTREAM::SetDims(); }
+  int ExecuteAssignments(int first, int second) override;
+
+  template <class Walker>
+  void Equations(Walker& w) {
+    using namespace qx::eq;
+    w.Group(1, [&] { w.Row("QX_Eqn1", V(Q) - V(IN_HS.Q)); });
+    w.Group(2, [&] { w.Row("QX_Eqn2", V(OUT_HS.Q) - V(Q)); });
+  }
+  QX_EQUATION_OPERATIONS(QX_GENERICSTREAM);
+};
+
+extern "C" QX_WORKSTREAM* WORKSTREAMFactory();
+extern "C" int* WORKSTREAMPropertyInfo();
+extern "C" QX_HEATSTREAM* HEATSTREAMFactory();
+extern "C" int* HEATSTREAMPropertyInfo();
