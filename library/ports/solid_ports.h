@@ -11,17 +11,6 @@
 #include "types/option_lists.h"
 #include "types/parameter_types.h"
 
-// The name of a component list; the runtime resolves it to the list's
-// components (through the holder's ComponentListSource here).
-class QX_COMPONENTLISTNAME : public QX_STRINGPARAMETER {
- public:
-  explicit QX_COMPONENTLISTNAME(bool init = true) : QX_STRINGPARAMETER(init) {}
-  QX_COMPONENTLISTNAME(const QX_COMPONENTLISTNAME&) = default;
-  QX_COMPONENTLISTNAME& operator=(const QX_COMPONENTLISTNAME&) = default;
-  ~QX_COMPONENTLISTNAME() override = default;
-  QX_COMPONENTLISTNAME& operator*() { return *this; }
-};
-
 namespace qx {
 // The components of the list a component-list member names, as seen from
 // the member's holder; an empty set when the name resolves to nothing.

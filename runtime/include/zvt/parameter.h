@@ -115,3 +115,14 @@ class QX_LOGICALPARAMETER : public QX_VarParam {
   bool Value() const noexcept { return Logical(); }
   bool v() const noexcept { return Logical(); }
 };
+
+// The name of a component list (a string parameter); the holder resolves it
+// to the list's components.
+class QX_COMPONENTLISTNAME : public QX_STRINGPARAMETER {
+ public:
+  explicit QX_COMPONENTLISTNAME(bool init = true) : QX_STRINGPARAMETER(init) {}
+  QX_COMPONENTLISTNAME(const QX_COMPONENTLISTNAME&) = default;
+  QX_COMPONENTLISTNAME& operator=(const QX_COMPONENTLISTNAME&) = default;
+  ~QX_COMPONENTLISTNAME() override = default;
+  QX_COMPONENTLISTNAME& operator*() { return *this; }
+};
