@@ -5,23 +5,12 @@
 #include "ports/solid_ports.h"
 #include "ports/polymer_si_port.h"
 
-#define QX_MORE_PORT_WRAPPERS(PORT)                           \
-  template class QX_External<QX_##PORT>;                      \
-  template class QX_Virtual<QX_##PORT>;                       \
-  template class QX_ARRAY_S<QX_##PORT>;                       \
-  template class QX_External<QX_ARRAY_S<QX_##PORT>>;          \
-  template class QX_Virtual<QX_ARRAY_S<QX_##PORT>>;           \
-  template class QX_External<QX_QX_MI##PORT>;                 \
-  template class QX_Virtual<QX_QX_MI##PORT>;                  \
-  template class QX_External<QX_QX_MO##PORT>;                 \
-  template class QX_Virtual<QX_QX_MO##PORT>;                  \
-  template class QX_External<QX_QX_MIO##PORT>;                \
-  template class QX_Virtual<QX_QX_MIO##PORT>;
+#include "ports/port_wrappers.h"
 
-QX_MORE_PORT_WRAPPERS(MATERIALPORT_EXT)
-QX_MORE_PORT_WRAPPERS(MATERIALPORTREV_EXT)
-QX_MORE_PORT_WRAPPERS(WORKPORT)
-QX_MORE_PORT_WRAPPERS(HEATPORT)
-QX_MORE_PORT_WRAPPERS(MATERIALPORTRP_SI)
-QX_MORE_PORT_WRAPPERS(SOLIDPORT)
-QX_MORE_PORT_WRAPPERS(APPORT)
+QX_PORT_WRAPPERS(MATERIALPORT_EXT)
+QX_PORT_WRAPPERS(MATERIALPORTREV_EXT)
+QX_PORT_WRAPPERS(WORKPORT)
+QX_PORT_WRAPPERS(HEATPORT)
+QX_PORT_WRAPPERS(MATERIALPORTRP_SI)
+QX_PORT_WRAPPERS(SOLIDPORT)
+QX_PORT_WRAPPERS(APPORT)

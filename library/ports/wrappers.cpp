@@ -2,18 +2,7 @@
 // into the library once.
 #include "ports/ports.h"
 
-#define QX_PORT_WRAPPERS(PORT)                                \
-  template class QX_External<QX_##PORT>;                      \
-  template class QX_Virtual<QX_##PORT>;                       \
-  template class QX_ARRAY_S<QX_##PORT>;                       \
-  template class QX_External<QX_ARRAY_S<QX_##PORT>>;          \
-  template class QX_Virtual<QX_ARRAY_S<QX_##PORT>>;           \
-  template class QX_External<QX_QX_MI##PORT>;                 \
-  template class QX_Virtual<QX_QX_MI##PORT>;                  \
-  template class QX_External<QX_QX_MO##PORT>;                 \
-  template class QX_Virtual<QX_QX_MO##PORT>;                  \
-  template class QX_External<QX_QX_MIO##PORT>;                \
-  template class QX_Virtual<QX_QX_MIO##PORT>;
+#include "ports/port_wrappers.h"
 
 QX_PORT_WRAPPERS(MAINPORT)
 QX_PORT_WRAPPERS(MOLEFRACTIONPORT)
