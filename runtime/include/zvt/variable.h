@@ -3,7 +3,7 @@
 #include "zvt/containable.h"
 
 namespace zvt {
-// The SPEC codes a variable keeps: free, initial, fixed, and 8.
+// Codes of a variable's SPEC: free, initial, fixed, and 8.
 enum SpecCode : int { kSpecFree = 1, kSpecInitial = 2, kSpecFixed = 4, kSpecRateInitial = 8 };
 // The runtime's own default bounds of a real.
 inline constexpr double kRuntimeLower = -1e37;
@@ -19,7 +19,7 @@ class QX_Variable : public QX_VarParam {
   // at the most derived level; running it again restores the defaults.
   virtual void InitializeSystemAttributes() = 0;
 
-  // The SPEC property (created free when missing) and its code.
+  // Its SPEC property (created free when missing) and its code.
   QX_IntVarParamProp& SPEC();
   int Spec() const noexcept;
   // A SPEC-code value goes to SPEC, any other value to the variable.
